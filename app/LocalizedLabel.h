@@ -1,0 +1,18 @@
+// Puts the device-language version of a laid-out text on its object's label each time the object
+// becomes active, so that the panels' fixed captions follow the language like the catalogue does.
+#pragma once
+
+#include "app/Language.h"
+#include "platform/engine/Script.h"
+
+class LocalizedLabel : public engine::Script {
+ public:
+  explicit LocalizedLabel(app::LocalizedText text) : text_(text) {}
+  const engine::ScriptType& type() const override;
+
+ protected:
+  void onBecameActive() override;
+
+ private:
+  app::LocalizedText text_;
+};

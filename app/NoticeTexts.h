@@ -1,0 +1,11 @@
+// The notice that tells the user an image went to the photo gallery, in the five languages.
+#pragma once
+
+#include "app/Language.h"
+
+namespace notice {
+
+inline constexpr app::LocalizedText savedToGallery{"Saved to Gallery", "Загружено в галерею", "Guardado en la galería",
+                                                   "Salvo na Galeria", "تم الحفظ في المعرض"};
+
+}  // namespace notice

@@ -1,0 +1,18 @@
+#include "app/Splash.h"
+
+#include "platform/engine/Runtime.h"
+
+const engine::ScriptType& Splash::type() const {
+  static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<Splash>("Splash").build();
+  return scriptType;
+}
+
+void Splash::onStart() {
+  if (SceneNumber == 0) startTask(splash());
+}
+
+engine::FrameTask Splash::splash() {
+  co_await engine::waitSeconds(5);
+  SceneNumber = 1;
+  engine::Runtime::current().loadScene(1);
+}

@@ -1,0 +1,31 @@
+#include "app/backAndroid1.h"
+
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneObject.h"
+
+const engine::ScriptType& backAndroid1::type() const {
+  static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<backAndroid1>("backAndroid1")
+                                                   .handler("NotAd", &backAndroid1::NotAd)
+                                                   .reference("NumberScene", &backAndroid1::NumberScene)
+                                                   .build();
+  return scriptType;
+}
+
+void backAndroid1::wirePanels(const std::array<engine::SceneObject*, 15>& panels) {
+  engine::SceneObject** fields[] = {&s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8, &s9, &s10, &s11, &s12, &s13, &s14, &s15};
+  for (std::size_t i = 0; i < panels.size(); ++i) *fields[i] = panels[i];
+}
+
+void backAndroid1::NotAd(engine::SceneObject* scene) {
+  for (engine::SceneObject* panel : {s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15}) {
+    if (panel != nullptr) panel->setActive(false);
+  }
+  if (scene != nullptr) scene->setActive(true);
+}
+
+void backAndroid1::onFrame() {
+  const engine::Device& device = engine::Runtime::current().device();
+  const bool handlesBackKey = device.platform() == engine::RuntimePlatform::Android ||
+                              device.platform() == engine::RuntimePlatform::WindowsEditor;
+  if (handlesBackKey && device.backKeyDown()) NotAd(NumberScene);
+}

@@ -1,0 +1,6 @@
+#include "catalog/ModConfig.h"
+
+const engine::ScriptType& ModConfig::type() const {
+  static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<ModConfig>("ModConfig").build();
+  return scriptType;
+}

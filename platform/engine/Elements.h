@@ -1,0 +1,105 @@
+// The user-interface elements that a scene object can carry: a text label, an image with a tint and
+// a fill amount, a picture drawn from an asset, and a button whose handlers are bound in the layout.
+// Every change goes through a setter so that the trace and the renderer learn of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/HandlerArg.h"
+
+namespace engine {
+
+class SceneObject;
+class Script;
+
+class Element {
+ public:
+  explicit Element(SceneObject& owner) : owner_(&owner) {}
+  SceneObject& object() const { return *owner_; }
+
+ protected:
+  void report(std::string_view channel, std::string_view details) const;
+
+ private:
+  SceneObject* owner_;
+};
+
+enum class TextAlignment { Start, Centre, End };
+
+class TextLabel final : public Element {
+ public:
+  using Element::Element;
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  Color color() const { return color_; }
+  void setColor(Color color);
+  int fontSize() const { return fontSize_; }
+  TextAlignment alignment() const { return alignment_; }
+  bool bold() const { return bold_; }
+  // Layout-time appearance; not traced.
+  void style(int fontSize, TextAlignment alignment, bool bold = false);
+
+ private:
+  std::string text_;
+  Color color_{kWhite};
+  int fontSize_{28};
+  TextAlignment alignment_{TextAlignment::Centre};
+  bool bold_{false};
+};
+
+enum class FillMode { None, HorizontalFromLeft };
+
+class Image final : public Element {
+ public:
+  using Element::Element;
+  Color color() const { return color_; }
+  void setColor(Color color);
+  float fillAmount() const { return fillAmount_; }
+  // Clamped to 0..1, as the bar can show no more than all of itself.
+  void setFillAmount(float amount);
+  FillMode fillMode() const { return fillMode_; }
+  void setFillMode(FillMode mode) { fillMode_ = mode; }
+  float cornerRadius() const { return cornerRadius_; }
+  void setCornerRadius(float radius) { cornerRadius_ = radius; }
+
+ private:
+  Color color_{kWhite};
+  float fillAmount_{1.0F};
+  FillMode fillMode_{FillMode::None};
+  float cornerRadius_{0.0F};
+};
+
+class Picture final : public Element {
+ public:
+  Picture(SceneObject& owner, std::string assetPath) : Element(owner), assetPath_(std::move(assetPath)) {}
+  const std::string& assetPath() const { return assetPath_; }
+  Color color() const { return color_; }
+  void setColor(Color color);
+
+ private:
+  std::string assetPath_;
+  Color color_{kWhite};
+};
+
+class Button final : public Element {
+ public:
+  using Element::Element;
+  // Binds a handler of a script by its name; a name the script's type does not have, or an
+  // argument of the wrong kind, is a layout fault and throws.
+  void bind(Script& target, std::string_view handler, HandlerArg argument = {});
+  void press() const;
+  bool hasBindings() const { return !bindings_.empty(); }
+
+ private:
+  struct Binding {
+    Script* target;
+    std::string handler;
+    HandlerArg argument;
+  };
+  std::vector<Binding> bindings_;
+};
+
+}  // namespace engine

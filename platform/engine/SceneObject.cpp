@@ -1,0 +1,97 @@
+#include "platform/engine/SceneObject.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, SceneObject* parent, std::string name)
+    : scene_(&scene), parent_(parent), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::addChild(std::string name, Size size, Vec3 localPosition) {
+  if (scene_->isLive()) throw std::logic_error("objects are made while a scene is laid out, not later");
+  auto child = std::make_unique<SceneObject>(*scene_, this, std::move(name));
+  child->size_ = size;
+  child->localPosition_ = localPosition;
+  SceneObject& added = *child;
+  scene_->registerObject(added);
+  children_.push_back(std::move(child));
+  return added;
+}
+
+bool SceneObject::activeInHierarchy() const {
+  for (const SceneObject* node = this; node != nullptr; node = node->parent_) {
+    if (!node->activeSelf_) return false;
+  }
+  return true;
+}
+
+void SceneObject::setActive(bool active) {
+  if (active == activeSelf_) return;
+  activeSelf_ = active;
+  report(active ? "show" : "hide", name_);
+  if (scene_->isLive()) Lifecycle::activityChanged(*this);
+}
+
+void SceneObject::setLocalPosition(Vec3 position) {
+  localPosition_ = position;
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%g,%g,%g", static_cast<double>(position.x), static_cast<double>(position.y),
+                static_cast<double>(position.z));
+  report("move", name_ + " " + buffer);
+}
+
+Rect SceneObject::canvasRect() const {
+  float centreX = kCanvasWidth / 2;
+  float centreY = kCanvasHeight / 2;
+  // The root stands for the whole canvas; each level below offsets the centre, Y up.
+  for (const SceneObject* node = this; node != nullptr && node->parent_ != nullptr; node = node->parent_) {
+    centreX += node->localPosition_.x;
+    centreY -= node->localPosition_.y;
+  }
+  const Size size = parent_ == nullptr ? Size{kCanvasWidth, kCanvasHeight} : size_;
+  return {centreX - size.width / 2, centreY - size.height / 2, size.width, size.height};
+}
+
+TextLabel& SceneObject::addLabel(std::string text) {
+  if (label_) throw std::logic_error(name_ + " already has a text label");
+  label_ = std::make_unique<TextLabel>(*this);
+  label_->setText(std::move(text));
+  return *label_;
+}
+
+Image& SceneObject::addImage(Color color) {
+  if (image_) throw std::logic_error(name_ + " already has an image");
+  image_ = std::make_unique<Image>(*this);
+  image_->setColor(color);
+  return *image_;
+}
+
+Picture& SceneObject::addPicture(std::string assetPath) {
+  if (picture_) throw std::logic_error(name_ + " already has a picture");
+  picture_ = std::make_unique<Picture>(*this, std::move(assetPath));
+  return *picture_;
+}
+
+Button& SceneObject::addButton() {
+  if (button_) throw std::logic_error(name_ + " already has a button");
+  button_ = std::make_unique<Button>(*this);
+  return *button_;
+}
+
+void SceneObject::place(std::unique_ptr<Script> script) {
+  if (scene_->isLive()) throw std::logic_error("scripts are placed while a scene is laid out, not later");
+  script->object_ = this;
+  scripts_.push_back(std::move(script));
+}
+
+void SceneObject::report(std::string_view channel, std::string_view details) const {
+  scene_->report(channel, details);
+}
+
+}  // namespace engine

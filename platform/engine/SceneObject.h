@@ -1,0 +1,82 @@
+// A node of a scene's tree: a name unique within its scene, its own active flag, a size and a local
+// position, the elements it carries and the scripts placed on it. It is active in the hierarchy when
+// it and every ancestor are active; hiding an object hides everything below it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Elements.h"
+#include "platform/engine/Geometry.h"
+#include "platform/engine/Script.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneObject {
+ public:
+  SceneObject(Scene& scene, SceneObject* parent, std::string name);
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject();
+
+  const std::string& name() const { return name_; }
+  Scene& scene() const { return *scene_; }
+  SceneObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+
+  // The child is made in the same scene; its name must be new to the scene.
+  SceneObject& addChild(std::string name, Size size = {}, Vec3 localPosition = {});
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Runs the became-active or became-inactive steps of the scripts whose activity changes.
+  void setActive(bool active);
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 position);
+  Size size() const { return size_; }
+  void setSize(Size size) { size_ = size; }
+  // The object's rectangle on the canvas, from its size and the local positions up the tree.
+  Rect canvasRect() const;
+
+  TextLabel* label() const { return label_.get(); }
+  Image* image() const { return image_.get(); }
+  Picture* picture() const { return picture_.get(); }
+  Button* button() const { return button_.get(); }
+  TextLabel& addLabel(std::string text);
+  Image& addImage(Color color);
+  Picture& addPicture(std::string assetPath);
+  Button& addButton();
+
+  template <class T, class... Args>
+  T& addScript(Args&&... args) {
+    auto script = std::make_unique<T>(std::forward<Args>(args)...);
+    T& placed = *script;
+    place(std::move(script));
+    return placed;
+  }
+  const std::vector<std::unique_ptr<Script>>& scripts() const { return scripts_; }
+
+ private:
+  void place(std::unique_ptr<Script> script);
+  void report(std::string_view channel, std::string_view details) const;
+
+  Scene* scene_;
+  SceneObject* parent_;
+  std::string name_;
+  bool activeSelf_{true};
+  Vec3 localPosition_{};
+  Size size_{};
+  std::unique_ptr<TextLabel> label_;
+  std::unique_ptr<Image> image_;
+  std::unique_ptr<Picture> picture_;
+  std::unique_ptr<Button> button_;
+  std::vector<std::unique_ptr<Script>> scripts_;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+};
+
+}  // namespace engine

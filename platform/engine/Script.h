@@ -1,0 +1,53 @@
+// The base of every script. The engine runs a placed script's lifecycle steps (created, became active,
+// start, per frame, became inactive, destroyed) from one place, the Lifecycle; scripts override the
+// steps they need and never call each other's. A script made by code and not placed gets no steps.
+#pragma once
+
+#include "platform/engine/FrameTask.h"
+#include "platform/engine/ScriptType.h"
+
+namespace engine {
+
+class SceneObject;
+class Runtime;
+
+class Script {
+ public:
+  Script() = default;
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
+  virtual ~Script() = default;
+
+  virtual const ScriptType& type() const = 0;
+
+  // The object the script is placed on; null for a script made by code.
+  SceneObject* object() const { return object_; }
+
+  // Runs the task at once up to its first wait; it then belongs to this script and ends at the
+  // latest with its scene. A script that is not placed has no scene to run it: that is an error line.
+  void startTask(FrameTask task) const;
+
+ protected:
+  virtual void onCreated() {}
+  virtual void onBecameActive() {}
+  virtual void onStart() {}
+  virtual void onFrame() {}
+  virtual void onBecameInactive() {}
+  virtual void onDestroyed() {}
+  virtual void onBeginDrag() {}
+  // Movement since the previous drag event, in canvas pixels, upward positive.
+  virtual void onDrag(float dx, float dy) {
+    (void)dx;
+    (void)dy;
+  }
+
+ private:
+  friend class Lifecycle;
+  friend class SceneObject;
+  SceneObject* object_{nullptr};
+  bool created_{false};
+  bool active_{false};
+  bool started_{false};
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// The program's command line: which host, which scenario, and how the device and the simulated
+// services behave. A bad option or value is reported in one line naming it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/engine/Device.h"
+#include "platform/services/SimulatedAdvertising.h"
+#include "platform/services/SimulatedConsent.h"
+
+namespace host {
+
+struct Options {
+  bool headless{false};
+  std::optional<std::string> scenarioPath;
+  int framesPerSecond{60};
+  std::string language{"en"};
+  engine::RuntimePlatform platform{engine::RuntimePlatform::Android};
+  int screenHeight{960};
+  std::string dataDir;
+  std::string assetsDir;
+  platform::ConsentSimulationSettings consent;
+  platform::AdSimulationSettings ads;
+  bool help{false};
+};
+
+struct OptionError {
+  std::string message;
+};
+
+// `environment` looks a variable up (getenv in the program, a table in tests).
+using Environment = std::optional<std::string> (*)(const char* name);
+
+std::variant<Options, OptionError> parseOptions(int argc, const char* const* argv, Environment environment);
+
+// The language of the environment's locale variables, in the order LC_ALL, LC_MESSAGES, LANG.
+std::string languageFromEnvironment(Environment environment);
+
+std::string usage();
+
+}  // namespace host

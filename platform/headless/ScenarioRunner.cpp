@@ -1,0 +1,147 @@
+#include "platform/headless/ScenarioRunner.h"
+
+#include <charconv>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/engine/Lifecycle.h"
+#include "platform/headless/StateDump.h"
+
+namespace host {
+namespace {
+
+struct RunError {
+  std::string what;
+};
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, platform::SimulatedConsent& consent,
+                               platform::SimulatedAdvertising& ads, Trace trace)
+    : runtime_(runtime), consent_(consent), ads_(ads), trace_(std::move(trace)), cursor_(runtime.clock().now()) {}
+
+int ScenarioRunner::run(const std::vector<ScenarioLine>& lines) {
+  for (const auto& line : lines) {
+    if (runtime_.device().quitRequested()) return 0;
+    try {
+      execute(line.command);
+    } catch (const RunError& error) {
+      std::cout.flush();
+      std::cerr << "scenario:" << line.number << ": " << error.what << '\n';
+      return 2;
+    }
+  }
+  return 0;
+}
+
+void ScenarioRunner::runFramesUntil(engine::Ticks target) {
+  while (runtime_.clock().now() < target && !runtime_.device().quitRequested()) runtime_.runFrame();
+}
+
+void ScenarioRunner::runFrames(int count) {
+  for (int i = 0; i < count && !runtime_.device().quitRequested(); ++i) runtime_.runFrame();
+  cursor_ = runtime_.clock().now();
+}
+
+engine::Scene& ScenarioRunner::scene() const {
+  engine::Scene* current = runtime_.currentScene();
+  if (current == nullptr) throw RunError{"no scene is loaded"};
+  return *current;
+}
+
+engine::SceneObject& ScenarioRunner::object(const std::string& name) const {
+  engine::SceneObject* found = scene().find(name);
+  if (found == nullptr) throw RunError{"scene " + std::to_string(scene().buildNumber()) + " has no object named " + name};
+  return *found;
+}
+
+void ScenarioRunner::execute(const Command& command) {
+  std::visit(
+      Overloaded{
+          [this](const WaitCommand& wait) {
+            // The cursor keeps exact time across waits that are not whole frames.
+            cursor_ += runtime_.clock().fromSeconds(wait.seconds);
+            runFramesUntil(cursor_);
+          },
+          [this](const FrameCommand& frames) { runFrames(frames.count); },
+          [this](const CallCommand& call) { this->call(call); },
+          [this](const TapCommand& tap) {
+            engine::SceneObject& target = object(tap.object);
+            if (target.button() == nullptr) throw RunError{tap.object + " has no button"};
+            if (!target.activeInHierarchy()) throw RunError{tap.object + " is hidden and cannot be pressed"};
+            target.button()->press();
+          },
+          [this](const BackKeyCommand&) { runtime_.device().pressBackKeyForNextFrame(); },
+          [this](const DragCommand& drag) {
+            engine::SceneObject& target = object(drag.object);
+            if (!target.activeInHierarchy()) throw RunError{drag.object + " is hidden and cannot be dragged"};
+            engine::Lifecycle::drag(target, drag.dx, drag.dy);
+          },
+          [this](const LangCommand& lang) { runtime_.device().setLanguage(lang.code); },
+          [this](const ConsentCommand& event) { consent(event); },
+          [this](const AdEventCommand& event) { ads_.deliverNamed(event.name, event.arguments); },
+          [this](const AdReadyCommand& ready) { ads_.setLoaded(ready.kind, ready.ready); },
+          [this](const PermissionCommand& permission) { ads_.deliverPermission(permission.permission, permission.result); },
+          [this](const DumpCommand&) { trace_("state", stateLine(runtime_)); },
+          [this](const DumpFieldCommand& dump) {
+            const std::string reference = dump.script + "." + dump.field;
+            engine::Script* script = scene().findScript(dump.script);
+            if (script == nullptr) throw RunError{"no " + dump.script + " script in scene " + std::to_string(scene().buildNumber())};
+            const engine::ReferenceEntry* field = script->type().reference(dump.field);
+            if (field == nullptr) throw RunError{dump.script + " has no reference field " + dump.field};
+            trace_("object", objectLine(reference, field->objectOf(*script)));
+          },
+      },
+      command);
+}
+
+void ScenarioRunner::call(const CallCommand& command) {
+  engine::Script* script = scene().findScript(command.script);
+  if (script == nullptr) throw RunError{"no " + command.script + " script in scene " + std::to_string(scene().buildNumber())};
+  const engine::HandlerEntry* handler = script->type().handler(command.handler);
+  if (handler == nullptr) throw RunError{command.script + " has no handler " + command.handler};
+  engine::HandlerArg argument;
+  switch (handler->argument) {
+    case engine::ArgKind::None:
+      if (command.argument) throw RunError{command.script + "." + command.handler + " takes no argument"};
+      break;
+    case engine::ArgKind::Object:
+      if (!command.argument) throw RunError{command.script + "." + command.handler + " needs an object name"};
+      argument = &object(*command.argument);
+      break;
+    case engine::ArgKind::Integer: {
+      if (!command.argument) throw RunError{command.script + "." + command.handler + " needs an integer"};
+      int value = 0;
+      const auto& text = *command.argument;
+      const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+        throw RunError{command.script + "." + command.handler + " needs an integer, got " + text};
+      }
+      argument = value;
+      break;
+    }
+  }
+  handler->invoke(*script, argument);
+}
+
+void ScenarioRunner::consent(const ConsentCommand& command) {
+  using Event = ConsentCommand::Event;
+  bool delivered = true;
+  switch (command.event) {
+    case Event::InfoUpdated: delivered = consent_.deliverInfoUpdated(command.zone, command.status); break;
+    case Event::InfoFailed: delivered = consent_.deliverInfoFailed(command.code, command.reason); break;
+    case Event::FormLoaded: delivered = consent_.deliverFormLoaded(); break;
+    case Event::FormError: delivered = consent_.deliverFormError(command.reason); break;
+    case Event::FormOpened: delivered = consent_.deliverFormOpened(); break;
+    case Event::FormClosed: delivered = consent_.deliverFormClosed(command.status); break;
+    case Event::Answer: consent_.setAnswer(command.answer); break;
+  }
+  if (!delivered) throw RunError{"the consent manager has nobody to deliver that event to yet"};
+}
+
+}  // namespace host

@@ -1,0 +1,26 @@
+// Writes the trace: one line `T CHANNEL DETAILS` per thing the app did, T being the engine time in
+// seconds with three decimals; a newline inside the details is written as \n.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Clock.h"
+
+namespace host {
+
+class TraceWriter {
+ public:
+  TraceWriter(std::ostream& output, const engine::Clock& clock) : output_(output), clock_(clock) {}
+  void write(std::string_view channel, std::string_view details);
+
+ private:
+  std::ostream& output_;
+  const engine::Clock& clock_;
+};
+
+std::string formatTime(const engine::Clock& clock);
+std::string escapeNewlines(std::string_view text);
+
+}  // namespace host

@@ -1,0 +1,57 @@
+#include "platform/services/EventTimeline.h"
+
+#include <algorithm>
+
+namespace platform {
+
+EventTimeline::EventTimeline(engine::Runtime& runtime) : runtime_(runtime) { runtime_.addEventSource(*this); }
+
+EventTimeline::~EventTimeline() { runtime_.removeEventSource(*this); }
+
+void EventTimeline::after(double seconds, const void* owner, std::string description, std::function<void()> deliver) {
+  const engine::Clock& clock = runtime_.clock();
+  pending_.push_back({clock.now() + clock.fromSeconds(seconds), nextOrder_++, owner, std::move(description), std::move(deliver)});
+}
+
+void EventTimeline::next(std::string description, std::function<void()> deliver, const void* owner) {
+  after(0, owner, std::move(description), std::move(deliver));
+}
+
+void EventTimeline::timer(double seconds, const void* owner, std::function<void()> fire) {
+  after(seconds, owner, {}, std::move(fire));
+}
+
+void EventTimeline::deliverNow(const std::string& description, const std::function<void()>& deliver) {
+  runtime_.report("event", description);
+  deliver();
+}
+
+void EventTimeline::cancel(const void* owner) {
+  std::erase_if(pending_, [owner](const Pending& pending) { return pending.owner == owner; });
+}
+
+void EventTimeline::deliverDue() {
+  // Only what is due now; what a delivery schedules waits for a later frame.
+  const engine::Ticks now = runtime_.clock().now();
+  std::vector<Pending> due;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->due <= now) {
+      due.push_back(std::move(*it));
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (auto& event : due) {
+    if (event.description.empty()) {
+      event.deliver();
+    } else {
+      deliverNow(event.description, event.deliver);
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// Platform events that simulated services have scheduled, delivered at the start of the first frame
+// at or after their time, in time order and then in the order they were scheduled. Each delivery is
+// one `event` line in the trace, then the call into the app.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Runtime.h"
+
+namespace platform {
+
+class EventTimeline final : public engine::EventSource {
+ public:
+  explicit EventTimeline(engine::Runtime& runtime);
+  EventTimeline(const EventTimeline&) = delete;
+  EventTimeline& operator=(const EventTimeline&) = delete;
+  ~EventTimeline() override;
+
+  // `owner` lets a whole group be cancelled, for example the events of a form that went away.
+  void after(double seconds, const void* owner, std::string description, std::function<void()> deliver);
+  // Delivered at the start of the next frame, as events from outside the app are.
+  void next(std::string description, std::function<void()> deliver, const void* owner = nullptr);
+  // A timer of the service itself: no `event` line of its own.
+  void timer(double seconds, const void* owner, std::function<void()> fire);
+  // Announces and delivers at once; for timers that end in an event.
+  void deliverNow(const std::string& description, const std::function<void()>& deliver);
+  void cancel(const void* owner);
+  bool idle() const { return pending_.empty(); }
+
+  void deliverDue() override;
+
+ private:
+  struct Pending {
+    engine::Ticks due;
+    std::uint64_t order;
+    const void* owner;
+    std::string description;
+    std::function<void()> deliver;
+  };
+  engine::Runtime& runtime_;
+  std::vector<Pending> pending_;
+  std::uint64_t nextOrder_{0};
+};
+
+}  // namespace platform

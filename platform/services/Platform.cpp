@@ -1,0 +1,31 @@
+#include "platform/services/Platform.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/services/ConsentManager.h"
+
+namespace platform {
+namespace {
+Services installed;
+
+template <class Service>
+Service& require(Service* service, const char* what) {
+  if (service == nullptr) throw std::logic_error(std::string("the host provides no ") + what);
+  return *service;
+}
+}  // namespace
+
+const Services& installedServices() { return installed; }
+
+AdvertisingService& advertising() { return require(installed.advertising, "advertising service"); }
+
+ConsentManager& consentManager() { return require(installed.consent, "consent manager"); }
+
+ConsentManager& fetchConsentManager() { return consentManager().fetch(); }
+
+PlatformScope::PlatformScope(Services services) : previous_(installed) { installed = services; }
+
+PlatformScope::~PlatformScope() { installed = previous_; }
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+// An advertising mediation service that behaves like a real one in test mode, without a network: a
+// load succeeds or fails after a delay, an advertisement can be shown once it has loaded and the
+// service was initialised, showing consumes it, and every event comes on a later frame. The headless
+// host closes what it shows on timers; the window host leaves that to the person.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/AdvertisingService.h"
+#include "platform/services/EventTimeline.h"
+
+namespace platform {
+
+enum class AdFill { Fill, NoFill, Manual };
+enum class RewardOutcome { Finish, Skip };
+
+struct AdSimulationSettings {
+  AdFill fill{AdFill::Fill};
+  double loadDelay{0.5};
+  double interstitialDuration{3};
+  double rewardDuration{5};
+  RewardOutcome rewardOutcome{RewardOutcome::Finish};
+  // False in the window host, where the person closes what is shown.
+  bool closeOnTimers{true};
+};
+
+class SimulatedAdvertising final : public AdvertisingService {
+ public:
+  SimulatedAdvertising(engine::Runtime& runtime, EventTimeline& timeline, AdSimulationSettings settings);
+  SimulatedAdvertising(const SimulatedAdvertising&) = delete;
+  SimulatedAdvertising& operator=(const SimulatedAdvertising&) = delete;
+  ~SimulatedAdvertising() override;
+
+  void setTesting(bool testing) override;
+  void disableLocationPermissionCheck() override;
+  void setTriggerOnLoadedOnPrecache(int kind, bool enabled) override;
+  void setSmartBanners(bool enabled) override;
+  void setBannerAnimation(bool enabled) override;
+  void setTabletBanners(bool enabled) override;
+  void setBannerBackground(bool enabled) override;
+  void setChildDirectedTreatment(bool enabled) override;
+  void muteVideosIfCallsMuted(bool enabled) override;
+  void setSharedAdsInstanceAcrossActivities(bool enabled) override;
+  void setAutoCache(int kind, bool enabled) override;
+  void initialize(std::string_view appKey, int kinds, bool hasConsent) override;
+  void initialize(std::string_view appKey, int kinds, const ConsentRecord& consent) override;
+  void setBannerCallbacks(BannerListener* listener) override;
+  void setInterstitialCallbacks(InterstitialListener* listener) override;
+  void setRewardedVideoCallbacks(RewardedVideoListener* listener) override;
+  void forget(const void* listener) override;
+  bool canShow(int kind) override;
+  bool canShow(int kind, std::string_view placement) override;
+  void show(int kind) override;
+  void show(int kind, std::string_view placement) override;
+  void hide(int kind) override;
+  void showBannerView(int y, int x, std::string_view placement) override;
+  void hideBannerView() override;
+  void destroy(int kind) override;
+  void cache(int kind) override;
+  void requestAndroidMPermissions(PermissionListener* listener) override;
+
+  // What the service holds, for the window host's drawing and for tests.
+  bool initialised() const { return initialised_; }
+  std::optional<bool> setting(std::string_view name) const;
+  std::optional<int> showing() const { return showing_; }
+  bool bannerShown() const { return bannerShown_; }
+  // The person closes the shown advertisement; a rewarded video closed before its end pays nothing.
+  void closeShown(bool watchedToTheEnd);
+  // A scenario's `ad ready KIND yes|no`.
+  void setLoaded(int kind, bool loaded);
+
+  // A scenario's `ad EVENT ARGS`: delivered at the next frame, with the state change it implies.
+  // Returns false for an event name the service does not have.
+  bool deliverNamed(std::string_view name, const std::vector<std::string>& arguments);
+  void deliverPermission(std::string_view permission, int result);
+
+ private:
+  void api(const std::string& operation) const;
+  // An event of this service at the start of the next frame.
+  void soon(std::string description, std::function<void()> deliver);
+  void remember(const std::string& name, bool value);
+  bool available(int kind) const;
+  void showKind(int kind);
+  void finishInterstitial();
+  void finishRewardedVideo(bool finished);
+
+  engine::Runtime& runtime_;
+  EventTimeline& timeline_;
+  AdSimulationSettings settings_;
+  std::map<std::string, bool, std::less<>> settingValues_;
+  bool initialised_{false};
+  std::map<int, bool> loaded_;
+  std::optional<int> showing_;
+  bool bannerShown_{false};
+  BannerListener* banner_{nullptr};
+  InterstitialListener* interstitial_{nullptr};
+  RewardedVideoListener* rewarded_{nullptr};
+  PermissionListener* permissions_{nullptr};
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// Saving skin pictures to the photo gallery. The class also owns the five flags that mark skins
+// waiting for a rewarded video; the reward dispatch reads and clears them, this class never does.
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Elements.h"
+#include "platform/engine/Script.h"
+
+class AdsDemo;
+
+class SaveSkin : public engine::Script {
+ public:
+  static constinit inline bool isSkin1{false};
+  static constinit inline bool isSkin2{false};
+  static constinit inline bool isSkin3{false};
+  static constinit inline bool isSkin4{false};
+  static constinit inline bool isSkin5{false};
+
+  SaveSkin();
+  ~SaveSkin() override;
+
+  const engine::ScriptType& type() const override;
+
+  // The label this script's own notice uses (set in the scene).
+  engine::TextLabel* toast{nullptr};
+  // Made with every SaveSkin and never placed: it serves only to show interstitials.
+  std::unique_ptr<AdsDemo> ad;
+};
