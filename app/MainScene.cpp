@@ -11,6 +11,7 @@
 #include "app/LocalizedLabel.h"
 #include "app/Scenes.h"
 #include "app/backAndroid1.h"
+#include "app/load_notad.h"
 #include "platform/engine/Scene.h"
 #include "skins/SelectMod.h"
 
@@ -42,6 +43,7 @@ void layOutMainScene(engine::Scene& scene) {
   auto& canvas = scene.root();
   auto& controllerObject = canvas.addChild("Controller");
   auto& controller = controllerObject.addScript<AdsDemo>();
+  controllerObject.addScript<load_notad>();
 
   std::array<SceneObject*, 15> panels{};
   for (std::size_t i = 0; i < panels.size(); ++i) {

@@ -30,7 +30,7 @@ void FrameTask::resumeIfDue(std::int64_t frame) {
 void FrameWait::await_suspend(std::coroutine_handle<FrameTask::promise_type> handle) {
   auto& promise = handle.promise();
   promise.waitIsOver = std::move(waitIsOver_);
-  promise.suspendedOnFrame = Runtime::current().frameNumber();
+  promise.suspendedOnFrame = Runtime::current().frameOfWork();
 }
 
 FrameWait waitSeconds(double seconds) {

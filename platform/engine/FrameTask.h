@@ -35,7 +35,7 @@ class FrameTask {
   bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.done(); }
   // Resumes the routine if it is suspended in a wait that is over on this frame; a wait never ends
-  // on the frame that began it. A wait test that throws passes the exception on.
+  // on the frame in which it began. A wait test that throws passes the exception on.
   void resumeIfDue(std::int64_t frame);
   // Runs the routine up to its first wait.
   void begin();

@@ -87,6 +87,7 @@ void Runtime::deliverPlatformEvents() {
 }
 
 void Runtime::runFrame() {
+  inFrame_ = true;
   device_.beginFrame();
   deliverPlatformEvents();
   if (scene_) {
@@ -99,6 +100,7 @@ void Runtime::runFrame() {
     pendingScene_.reset();
     loadSceneNow(next);
   }
+  inFrame_ = false;
   ++frameNumber_;
   clock_.advanceFrame();
 }

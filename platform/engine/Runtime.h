@@ -69,6 +69,9 @@ class Runtime {
 
   // Frames run so far; the frame being run while inside runFrame().
   std::int64_t frameNumber() const { return frameNumber_; }
+  // The frame whose work is being done: the one running, or between frames the one that ran last
+  // (-1 before the first). A wait begun then ends on a later frame.
+  std::int64_t frameOfWork() const { return inFrame_ ? frameNumber_ : frameNumber_ - 1; }
   void runFrame();
   void endScene();
 
@@ -86,6 +89,7 @@ class Runtime {
   std::vector<std::function<void()>> queuedEvents_;
   std::vector<EventSource*> eventSources_;
   std::int64_t frameNumber_{0};
+  bool inFrame_{false};
 };
 
 // The debug log of the running engine, for scripts.

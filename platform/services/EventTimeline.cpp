@@ -8,13 +8,15 @@ EventTimeline::EventTimeline(engine::Runtime& runtime) : runtime_(runtime) { run
 
 EventTimeline::~EventTimeline() { runtime_.removeEventSource(*this); }
 
-void EventTimeline::after(double seconds, const void* owner, std::string description, std::function<void()> deliver) {
+void EventTimeline::after(double seconds, const void* owner, std::string description, std::function<void()> deliver,
+                          Receiver receiver) {
   const engine::Clock& clock = runtime_.clock();
-  pending_.push_back({clock.now() + clock.fromSeconds(seconds), nextOrder_++, owner, std::move(description), std::move(deliver)});
+  pending_.push_back({clock.now() + clock.fromSeconds(seconds), nextOrder_++, owner, std::move(description),
+                      std::move(deliver), std::move(receiver)});
 }
 
-void EventTimeline::next(std::string description, std::function<void()> deliver, const void* owner) {
-  after(0, owner, std::move(description), std::move(deliver));
+void EventTimeline::next(std::string description, std::function<void()> deliver, const void* owner, Receiver receiver) {
+  after(0, owner, std::move(description), std::move(deliver), std::move(receiver));
 }
 
 void EventTimeline::timer(double seconds, const void* owner, std::function<void()> fire) {
@@ -46,7 +48,7 @@ void EventTimeline::deliverDue() {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   for (auto& event : due) {
-    if (event.description.empty()) {
+    if (event.description.empty() || (event.receiver && !event.receiver())) {
       event.deliver();
     } else {
       deliverNow(event.description, event.deliver);

@@ -19,10 +19,14 @@ class EventTimeline final : public engine::EventSource {
   EventTimeline& operator=(const EventTimeline&) = delete;
   ~EventTimeline() override;
 
+  // Tells at delivery whether anybody receives the event; nobody means no `event` line.
+  using Receiver = std::function<bool()>;
+
   // `owner` lets a whole group be cancelled, for example the events of a form that went away.
-  void after(double seconds, const void* owner, std::string description, std::function<void()> deliver);
+  void after(double seconds, const void* owner, std::string description, std::function<void()> deliver,
+             Receiver receiver = {});
   // Delivered at the start of the next frame, as events from outside the app are.
-  void next(std::string description, std::function<void()> deliver, const void* owner = nullptr);
+  void next(std::string description, std::function<void()> deliver, const void* owner = nullptr, Receiver receiver = {});
   // A timer of the service itself: no `event` line of its own.
   void timer(double seconds, const void* owner, std::function<void()> fire);
   // Announces and delivers at once; for timers that end in an event.
@@ -39,6 +43,7 @@ class EventTimeline final : public engine::EventSource {
     const void* owner;
     std::string description;
     std::function<void()> deliver;
+    Receiver receiver;
   };
   engine::Runtime& runtime_;
   std::vector<Pending> pending_;

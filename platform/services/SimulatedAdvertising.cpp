@@ -38,8 +38,29 @@ SimulatedAdvertising::~SimulatedAdvertising() {
   timeline_.cancel(&showing_);
 }
 
+bool SimulatedAdvertising::hasReceiverFor(std::string_view event) const {
+  if (event.starts_with("onBanner")) return banner_ != nullptr;
+  if (event.starts_with("onInterstitial")) return interstitial_ != nullptr;
+  if (event.starts_with("onRewardedVideo")) return rewarded_ != nullptr;
+  return permissions_ != nullptr;
+}
+
+void SimulatedAdvertising::later(double seconds, const void* owner, std::string description, std::function<void()> deliver) {
+  const std::string event = description;
+  timeline_.after(seconds, owner, std::move(description), std::move(deliver),
+                  [this, event] { return hasReceiverFor(event); });
+}
+
 void SimulatedAdvertising::soon(std::string description, std::function<void()> deliver) {
-  timeline_.next(std::move(description), std::move(deliver), this);
+  later(0, this, std::move(description), std::move(deliver));
+}
+
+void SimulatedAdvertising::announce(const std::string& description, const std::function<void()>& deliver) {
+  if (hasReceiverFor(description)) {
+    announce(description, deliver);
+  } else {
+    deliver();
+  }
 }
 
 void SimulatedAdvertising::api(const std::string& operation) const { runtime_.report("api", "ads " + operation); }
@@ -162,7 +183,7 @@ void SimulatedAdvertising::showKind(int kind) {
   if (interstitial) {
     soon("onInterstitialShown", [this] { if (interstitial_) interstitial_->onInterstitialShown(); });
     if (settings_.closeOnTimers) {
-      timeline_.after(settings_.interstitialDuration, &showing_, "onInterstitialClosed", [this] {
+      later(settings_.interstitialDuration, &showing_, "onInterstitialClosed", [this] {
         showing_.reset();
         if (interstitial_) interstitial_->onInterstitialClosed();
       });
@@ -181,11 +202,11 @@ void SimulatedAdvertising::finishRewardedVideo(bool finished) {
   // The finished event comes first, then the close, as a player that reached its end reports them.
   showing_.reset();
   if (finished) {
-    timeline_.deliverNow("onRewardedVideoFinished 1 " + std::string(kRewardName), [this] {
+    announce("onRewardedVideoFinished 1 " + std::string(kRewardName), [this] {
       if (rewarded_) rewarded_->onRewardedVideoFinished(kRewardAmount, std::string(kRewardName));
     });
   }
-  timeline_.deliverNow("onRewardedVideoClosed " + flag(finished), [this, finished] {
+  announce("onRewardedVideoClosed " + flag(finished), [this, finished] {
     if (rewarded_) rewarded_->onRewardedVideoClosed(finished);
   });
 }
@@ -226,21 +247,21 @@ void SimulatedAdvertising::cache(int kind) {
   if (!interstitial && kind != ad_kind::rewardedVideo) return;
   if (settings_.fill == AdFill::NoFill) {
     if (interstitial) {
-      timeline_.after(settings_.loadDelay, this, "onInterstitialFailedToLoad",
+      later(settings_.loadDelay, this, "onInterstitialFailedToLoad",
                       [this] { if (interstitial_) interstitial_->onInterstitialFailedToLoad(); });
     } else {
-      timeline_.after(settings_.loadDelay, this, "onRewardedVideoFailedToLoad",
+      later(settings_.loadDelay, this, "onRewardedVideoFailedToLoad",
                       [this] { if (rewarded_) rewarded_->onRewardedVideoFailedToLoad(); });
     }
     return;
   }
   if (interstitial) {
-    timeline_.after(settings_.loadDelay, this, "onInterstitialLoaded false", [this] {
+    later(settings_.loadDelay, this, "onInterstitialLoaded false", [this] {
       loaded_[ad_kind::interstitial] = true;
       if (interstitial_) interstitial_->onInterstitialLoaded(false);
     });
   } else {
-    timeline_.after(settings_.loadDelay, this, "onRewardedVideoLoaded false", [this] {
+    later(settings_.loadDelay, this, "onRewardedVideoLoaded false", [this] {
       loaded_[ad_kind::rewardedVideo] = true;
       if (rewarded_) rewarded_->onRewardedVideoLoaded(false);
     });

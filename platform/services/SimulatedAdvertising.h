@@ -80,8 +80,12 @@ class SimulatedAdvertising final : public AdvertisingService {
 
  private:
   void api(const std::string& operation) const;
-  // An event of this service at the start of the next frame.
+  // Events of this service, later or at the start of the next frame; each has an `event` line
+  // only while the app has a receiver for it.
+  void later(double seconds, const void* owner, std::string description, std::function<void()> deliver);
   void soon(std::string description, std::function<void()> deliver);
+  void announce(const std::string& description, const std::function<void()>& deliver);
+  bool hasReceiverFor(std::string_view event) const;
   void remember(const std::string& name, bool value);
   bool available(int kind) const;
   void showKind(int kind);

@@ -38,6 +38,7 @@ SimulatedConsent::SimulatedConsent(engine::Runtime& runtime, EventTimeline& time
 
 SimulatedConsent::~SimulatedConsent() {
   timeline_.cancel(this);
+  timeline_.cancel(&infoListener_);
   for (SimulatedConsentForm* form : forms_) timeline_.cancel(form);
 }
 
@@ -59,7 +60,7 @@ void SimulatedConsent::requestConsentInfoUpdate(std::string_view, ConsentInfoLis
     case ConsentMode::Manual: return;
     case ConsentMode::Fail: {
       const int code = settings_.failureCode;
-      timeline_.after(settings_.infoDelay, this, "onFailedToUpdateConsentInfo", [this, code] {
+      timeline_.after(settings_.infoDelay, &infoListener_, "onFailedToUpdateConsentInfo", [this, code] {
         if (infoListener_) infoListener_->onFailedToUpdateConsentInfo({failureReason(code), code});
       });
       return;
@@ -69,7 +70,7 @@ void SimulatedConsent::requestConsentInfoUpdate(std::string_view, ConsentInfoLis
   const bool needsForm = settings_.mode == ConsentMode::Form || settings_.mode == ConsentMode::FormError;
   const ShouldShow answer = needsForm ? ShouldShow::Yes : settings_.mode == ConsentMode::Unknown ? ShouldShow::Unknown : ShouldShow::No;
   const ConsentZone zone = needsForm ? ConsentZone::Gdpr : ConsentZone::None;
-  timeline_.after(settings_.infoDelay, this, "onConsentInfoUpdated", [this, answer, zone] {
+  timeline_.after(settings_.infoDelay, &infoListener_, "onConsentInfoUpdated", [this, answer, zone] {
     answer_ = answer;
     record_ = ConsentRecord{ConsentStatus::Unknown, zone, {}, {}};
     if (infoListener_) infoListener_->onConsentInfoUpdated(*record_);
@@ -77,7 +78,9 @@ void SimulatedConsent::requestConsentInfoUpdate(std::string_view, ConsentInfoLis
 }
 
 void SimulatedConsent::forget(const ConsentInfoListener& listener) {
-  if (infoListener_ == &listener) infoListener_ = nullptr;
+  if (infoListener_ != &listener) return;
+  infoListener_ = nullptr;
+  timeline_.cancel(&infoListener_);
 }
 
 ShouldShow SimulatedConsent::shouldShowConsentDialog() {
@@ -166,18 +169,18 @@ SimulatedConsentForm* SimulatedConsent::latestForm() const { return newestForm_;
 
 bool SimulatedConsent::deliverInfoUpdated(ConsentZone zone, ConsentStatus status) {
   if (infoListener_ == nullptr) return false;
-  soon("onConsentInfoUpdated", [this, zone, status] {
+  timeline_.next("onConsentInfoUpdated", [this, zone, status] {
     record_ = ConsentRecord{status, zone, {}, {}};
     if (infoListener_) infoListener_->onConsentInfoUpdated(*record_);
-  });
+  }, &infoListener_);
   return true;
 }
 
 bool SimulatedConsent::deliverInfoFailed(int code, const std::string& reason) {
   if (infoListener_ == nullptr) return false;
-  soon("onFailedToUpdateConsentInfo", [this, code, reason] {
+  timeline_.next("onFailedToUpdateConsentInfo", [this, code, reason] {
     if (infoListener_) infoListener_->onFailedToUpdateConsentInfo({reason, code});
-  });
+  }, &infoListener_);
   return true;
 }
 

@@ -1,1 +1,91 @@
+#include "support/AppFixture.h"
 
+#include "app/AdsDemo.h"
+#include "app/Splash.h"
+#include "app/Splash1.h"
+#include "skins/SaveSkin.h"
+#include "skins/SelectMod.h"
+
+namespace testing_support {
+
+void resetSharedState() {
+  Splash::SceneNumber = 0;
+  Splash1::SceneNumber1 = 1;
+  SelectMod::MOD = 0;
+  SelectMod::SKIN = 0;
+  SaveSkin::isSkin1 = SaveSkin::isSkin2 = SaveSkin::isSkin3 = SaveSkin::isSkin4 = SaveSkin::isSkin5 = false;
+  AdsDemo::ads = AdsDemo::interIsShow = AdsDemo::isDown = AdsDemo::LoadA = AdsDemo::A = false;
+}
+
+RunningApp::RunningApp(ServiceSettings settings)
+    : runtime_(clock_, device_),
+      writer_(output_, clock_),
+      timeline_(runtime_),
+      consent_(runtime_, timeline_, settings.consent),
+      ads_(runtime_, timeline_, settings.ads),
+      scope_({&ads_, &consent_}) {
+  runtime_.addTraceSink([this](std::string_view channel, std::string_view details) { writer_.write(channel, details); });
+  runtime_.log().addSink([this](engine::LogLevel level, std::string_view text) {
+    writer_.write(level == engine::LogLevel::Error ? "error" : "log", text);
+  });
+}
+
+RunningApp::~RunningApp() {
+  runtime_.stopTracing();
+  runtime_.endScene();
+}
+
+engine::SceneObject& RunningApp::object(const std::string& name) {
+  engine::SceneObject* found = scene().find(name);
+  if (found == nullptr) throw std::runtime_error("no object " + name);
+  return *found;
+}
+
+void RunningApp::frames(int count) {
+  for (int i = 0; i < count; ++i) runtime_.runFrame();
+}
+
+void RunningApp::runFor(double seconds) {
+  const engine::Ticks end = clock_.now() + clock_.fromSeconds(seconds);
+  while (clock_.now() < end) runtime_.runFrame();
+}
+
+void RunningApp::runUntil(double seconds) {
+  const engine::Ticks end = clock_.fromSeconds(seconds);
+  while (clock_.now() < end) runtime_.runFrame();
+}
+
+std::vector<std::string> RunningApp::trace() const {
+  std::vector<std::string> lines;
+  std::istringstream input(output_.str());
+  for (std::string line; std::getline(input, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> RunningApp::traceOf(const std::string& channel) const {
+  std::vector<std::string> lines;
+  for (const auto& line : trace()) {
+    const auto space = line.find(' ');
+    if (line.compare(space + 1, channel.size() + 1, channel + " ") == 0 || line.substr(space + 1) == channel) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> RunningApp::linesWith(const std::string& text) const {
+  std::vector<std::string> lines;
+  for (const auto& line : trace()) {
+    if (line.find(text) != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+bool RunningApp::has(const std::string& line) const {
+  for (const auto& candidate : trace()) {
+    if (candidate == line) return true;
+  }
+  return false;
+}
+
+}  // namespace testing_support

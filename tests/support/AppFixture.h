@@ -1,0 +1,73 @@
+// A running app for tests: the engine on a virtual clock at 60 frames a second, the simulated
+// services, and the trace recorded as lines "T channel details", as the headless host prints them.
+// Every test starts from the process-start values of the shared static state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Runtime.h"
+#include "platform/headless/TraceWriter.h"
+#include "platform/services/EventTimeline.h"
+#include "platform/services/Platform.h"
+#include "platform/services/SimulatedAdvertising.h"
+#include "platform/services/SimulatedConsent.h"
+
+namespace testing_support {
+
+// Puts every static field of the app back to its value at process start.
+void resetSharedState();
+
+struct ServiceSettings {
+  platform::ConsentSimulationSettings consent{};
+  platform::AdSimulationSettings ads{};
+};
+
+class RunningApp {
+ public:
+  explicit RunningApp(ServiceSettings settings = {});
+  ~RunningApp();
+
+  engine::Runtime& runtime() { return runtime_; }
+  engine::Device& device() { return device_; }
+  engine::VirtualClock& clock() { return clock_; }
+  platform::SimulatedAdvertising& ads() { return ads_; }
+  platform::SimulatedConsent& consent() { return consent_; }
+  engine::Scene& scene() { return *runtime_.currentScene(); }
+  engine::SceneObject& object(const std::string& name);
+
+  void frames(int count);
+  void runFor(double seconds);
+  // Runs frames until the clock reads that time.
+  void runUntil(double seconds);
+
+  std::vector<std::string> trace() const;
+  std::vector<std::string> traceOf(const std::string& channel) const;
+  // The trace lines that contain the text, in order.
+  std::vector<std::string> linesWith(const std::string& text) const;
+  bool has(const std::string& line) const;
+  void clearTrace() { output_.str({}); }
+
+ private:
+  engine::VirtualClock clock_{60};
+  engine::Device device_;
+  engine::Runtime runtime_;
+  std::ostringstream output_;
+  host::TraceWriter writer_;
+  platform::EventTimeline timeline_;
+  platform::SimulatedConsent consent_;
+  platform::SimulatedAdvertising ads_;
+  platform::PlatformScope scope_;
+};
+
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest() { resetSharedState(); }
+  ~AppTest() override { resetSharedState(); }
+};
+
+}  // namespace testing_support
