@@ -130,13 +130,14 @@ bool SimulatedConsent::formOpen() const { return openForm_ != nullptr; }
 void SimulatedConsent::answerForm(ConsentStatus status) {
   SimulatedConsentForm* form = openForm_;
   if (form == nullptr) return;
-  openForm_ = nullptr;
   timeline_.cancel(form);
-  soon("onConsentFormClosed", [this, form, status] {
-    if (!forms_.contains(form)) return;
-    record_ = decided(status);
-    form->listener_.onConsentFormClosed(*record_);
-  });
+  timeline_.timer(0, form, [this, form, status] { closeForm(*form, status); });
+}
+
+void SimulatedConsent::closeForm(SimulatedConsentForm& form, ConsentStatus status) {
+  if (openForm_ == &form) openForm_ = nullptr;
+  record_ = decided(status);
+  timeline_.deliverNow("onConsentFormClosed", [&form, this] { form.listener_.onConsentFormClosed(*record_); });
 }
 
 void SimulatedConsent::openForm(SimulatedConsentForm& form, std::string_view how) {
@@ -154,7 +155,7 @@ void SimulatedConsent::openForm(SimulatedConsentForm& form, std::string_view how
     if (forms_.contains(shown)) shown->listener_.onConsentFormOpened();
   });
   if (settings_.answerOnTimer) {
-    timeline_.timer(settings_.userDelay, shown, [this] { answerForm(settings_.choice); });
+    timeline_.timer(settings_.userDelay, shown, [this, shown] { closeForm(*shown, settings_.choice); });
   }
 }
 

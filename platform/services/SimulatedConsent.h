@@ -68,6 +68,7 @@ class SimulatedConsent final : public ConsentManager {
   ConsentRecord decided(ConsentStatus status) const;
   void formGone(SimulatedConsentForm& form);
   void openForm(SimulatedConsentForm& form, std::string_view how);
+  void closeForm(SimulatedConsentForm& form, ConsentStatus status);
   SimulatedConsentForm* latestForm() const;
 
   engine::Runtime& runtime_;
