@@ -57,7 +57,7 @@ void SimulatedAdvertising::soon(std::string description, std::function<void()> d
 
 void SimulatedAdvertising::announce(const std::string& description, const std::function<void()>& deliver) {
   if (hasReceiverFor(description)) {
-    announce(description, deliver);
+    timeline_.deliverNow(description, deliver);
   } else {
     deliver();
   }

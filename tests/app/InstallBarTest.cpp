@@ -1,0 +1,63 @@
+// The controller's install button and bar: a press arms the install for a video, the finished video
+// fills the bar in exactly 100 steps over five seconds, and the next press moves on.
+#include "support/MainScene.h"
+
+namespace {
+
+using testing_support::MainSceneTest;
+
+TEST_F(MainSceneTest, TheInstallRoadGoesFromVideoToBarToReadyPanel) {
+  start();
+  controller().LoadingFile();
+  EXPECT_EQ(visiblePanels(), "s15");
+  EXPECT_TRUE(AdsDemo::isDown);
+  EXPECT_TRUE(AdsDemo::LoadA);
+
+  controller().onRewardedVideoFinished(1, "coins");
+  EXPECT_EQ(visiblePanels(), "s12");
+  EXPECT_FALSE(AdsDemo::isDown);
+  app().clearTrace();
+  app().runFor(4.99);
+  EXPECT_TRUE(AdsDemo::LoadA) << "the bar is not full before five seconds";
+  app().runFor(0.02);
+  EXPECT_FALSE(AdsDemo::LoadA);
+  EXPECT_EQ(controller().btnText->text(), "INSTALL");
+
+  const auto fills = app().traceOf("fill");
+  ASSERT_EQ(fills.size(), 100U);
+  EXPECT_EQ(fills.front(), "15.050 fill installBar 0.01");
+  EXPECT_EQ(fills[49], "17.500 fill installBar 0.4999998");
+  EXPECT_EQ(fills.back(), "20.000 fill installBar 0.9999993");
+  EXPECT_TRUE(app().has("20.000 text installButtonText INSTALL"));
+
+  controller().LoadingFile();
+  EXPECT_EQ(visiblePanels(), "s13");
+  EXPECT_TRUE(AdsDemo::LoadA);
+  controller().LoadingFile();
+  EXPECT_EQ(visiblePanels(), "s15") << "the press after that asks for a video again";
+}
+
+TEST_F(MainSceneTest, LoadFileFillsTheBarWithoutAVideoOrAPanelChange) {
+  start();
+  AdsDemo::isDown = true;
+  controller().loadFile();
+  EXPECT_FALSE(AdsDemo::isDown);
+  app().runFor(5.1);
+  EXPECT_EQ(visiblePanels(), "s2");
+  EXPECT_FALSE(AdsDemo::LoadA);
+  EXPECT_TRUE(app().linesWith("api ads show 128").empty());
+}
+
+TEST_F(MainSceneTest, APressWhileTheBarFillsArmsAnotherVideoAndTheFillStillCompletes) {
+  start();
+  AdsDemo::isDown = true;
+  controller().onRewardedVideoFinished(1, "coins");
+  app().runFor(2);
+  controller().LoadingFile();
+  EXPECT_EQ(visiblePanels(), "s15");
+  EXPECT_TRUE(AdsDemo::isDown);
+  app().runFor(3.1);
+  EXPECT_FALSE(AdsDemo::LoadA);
+}
+
+}  // namespace

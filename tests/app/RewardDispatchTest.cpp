@@ -1,0 +1,137 @@
+// What a finished rewarded video pays for: the install before any skin, the lowest waiting skin
+// next, one claim per video, and nothing when nothing waits.
+#include "skins/SaveSkin.h"
+#include "skins/SelectMod.h"
+#include "support/MainScene.h"
+
+namespace {
+
+using testing_support::MainSceneTest;
+
+struct Claims {
+  bool install;
+  std::array<bool, 5> skins;
+};
+
+void setClaims(const Claims& claims) {
+  AdsDemo::isDown = claims.install;
+  SaveSkin::isSkin1 = claims.skins[0];
+  SaveSkin::isSkin2 = claims.skins[1];
+  SaveSkin::isSkin3 = claims.skins[2];
+  SaveSkin::isSkin4 = claims.skins[3];
+  SaveSkin::isSkin5 = claims.skins[4];
+}
+
+Claims currentClaims() {
+  return {AdsDemo::isDown, {SaveSkin::isSkin1, SaveSkin::isSkin2, SaveSkin::isSkin3, SaveSkin::isSkin4, SaveSkin::isSkin5}};
+}
+
+TEST_F(MainSceneTest, AFinishedVideoServesExactlyOneClaimInTheirOrder) {
+  struct Case {
+    const char* what;
+    Claims before;
+    std::string panelAfter;
+    Claims after;
+  };
+  const Case cases[] = {
+      {"install over skins", {true, {true, false, true, false, false}}, "s12", {false, {true, false, true, false, false}}},
+      {"lowest skin first", {false, {false, true, false, true, false}}, "s8", {false, {false, false, false, true, false}}},
+      {"the only skin", {false, {false, false, false, false, true}}, "s11", {false, {false, false, false, false, false}}},
+      {"nothing waits", {false, {false, false, false, false, false}}, "s2", {false, {false, false, false, false, false}}},
+  };
+  for (const auto& testCase : cases) {
+    start();
+    setClaims(testCase.before);
+    app().clearTrace();
+    controller().onRewardedVideoFinished(1, "coins");
+    EXPECT_EQ(visiblePanels(), testCase.panelAfter) << testCase.what;
+    const Claims after = currentClaims();
+    EXPECT_EQ(after.install, testCase.after.install) << testCase.what;
+    EXPECT_EQ(after.skins, testCase.after.skins) << testCase.what;
+    EXPECT_EQ(app().trace().back(), "15.000 log onRewardedVideoFinished. Reward: 1 coins")
+        << testCase.what << ": the handler's line comes after the dispatch";
+  }
+}
+
+TEST_F(MainSceneTest, WaitingSkinsAreServedOneVideoAtATime) {
+  start();
+  SaveSkin::isSkin2 = true;
+  SaveSkin::isSkin4 = true;
+  controller().onRewardedVideoFinished(1, "coins");
+  EXPECT_EQ(visiblePanels(), "s8");
+  EXPECT_TRUE(SaveSkin::isSkin4);
+  controller().onRewardedVideoFinished(1, "coins");
+  EXPECT_EQ(visiblePanels(), "s10");
+  EXPECT_FALSE(SaveSkin::isSkin4);
+}
+
+TEST_F(MainSceneTest, AfterIsSkinFalseOnlyTheInstallCanBePaidFor) {
+  start();
+  setClaims({false, {true, true, true, true, true}});
+  controller().isSkinFalse();
+  controller().onRewardedVideoFinished(1, "coins");
+  EXPECT_EQ(visiblePanels(), "s2");
+  AdsDemo::isDown = true;
+  controller().onRewardedVideoFinished(1, "coins");
+  EXPECT_EQ(visiblePanels(), "s12");
+}
+
+TEST_F(MainSceneTest, AVideoClosedBeforeItsEndPaysNothingAndAnotherIsLoaded) {
+  start({{}, {.rewardOutcome = platform::RewardOutcome::Skip}});
+  SaveSkin::isSkin3 = true;
+  app().clearTrace();
+  controller().showRewardedVideo();
+  app().runFor(6);
+  EXPECT_TRUE(SaveSkin::isSkin3);
+  EXPECT_EQ(visiblePanels(), "s2");
+  EXPECT_TRUE(app().has("20.000 log onRewardedVideoClosed. Finished - False"));
+  EXPECT_TRUE(app().has("20.000 api ads load 128"));
+}
+
+TEST_F(MainSceneTest, AWatchedVideoPaysForTheWaitingSkinThroughTheService) {
+  start();
+  SaveSkin::isSkin1 = true;
+  app().clearTrace();
+  controller().showRewardedVideo();
+  EXPECT_EQ(app().trace()[0], "15.000 api ads can-show 128 rewardPlacement -> true");
+  EXPECT_EQ(app().trace()[1], "15.000 api ads show 128 rewardPlacement");
+  app().runFor(5.1);
+  EXPECT_EQ(visiblePanels(), "s7");
+  EXPECT_FALSE(SaveSkin::isSkin1);
+  const auto closing = app().linesWith("20.000 ");
+  ASSERT_GE(closing.size(), 4U);
+  EXPECT_EQ(closing.front(), "20.000 event onRewardedVideoFinished 1 coins");
+  EXPECT_TRUE(app().has("20.000 log onRewardedVideoClosed. Finished - True"));
+}
+
+TEST_F(MainSceneTest, NoVideoReadyMeansNothingHappensAndTheClaimsStay) {
+  start({{}, {.fill = platform::AdFill::NoFill}});
+  SaveSkin::isSkin5 = true;
+  app().clearTrace();
+  controller().showRewardedVideo();
+  EXPECT_EQ(app().trace(), std::vector<std::string>{"15.000 api ads can-show 128 rewardPlacement -> false"});
+  EXPECT_TRUE(SaveSkin::isSkin5);
+}
+
+TEST_F(MainSceneTest, ReloadingTheMainSceneResetsTheAdvertisingFlagsButKeepsThePicks) {
+  start();
+  AdsDemo::ads = true;
+  AdsDemo::interIsShow = true;
+  AdsDemo::isDown = true;
+  AdsDemo::LoadA = false;
+  SaveSkin::isSkin4 = true;
+  SelectMod::SKIN = 4;
+  app().runtime().loadScene(2);
+  app().frames(2);
+  EXPECT_FALSE(AdsDemo::ads);
+  EXPECT_FALSE(AdsDemo::interIsShow);
+  EXPECT_FALSE(AdsDemo::isDown);
+  EXPECT_TRUE(AdsDemo::LoadA);
+  EXPECT_TRUE(SaveSkin::isSkin4);
+  EXPECT_EQ(SelectMod::SKIN, 4);
+  ASSERT_NE(controller().saveskin, nullptr);
+  controller().onRewardedVideoFinished(1, "coins");
+  EXPECT_EQ(visiblePanels(), "s10") << "a skin waiting from before the reload is still served";
+}
+
+}  // namespace
