@@ -37,7 +37,7 @@ void layOutSecondSplash(engine::Scene& scene) {
   canvas.addScript<ad>();
   canvas.addScript<load_scene>();
   canvas.addScript<ShowInterstitialScript>();
-  layout::picture(canvas, "splashSkins", "splash/skins.png", {360, 240}, {0, 120, 0});
+  layout::picture(canvas, "splashSkins", "splash/skins.png", {456, 72}, {0, 120, 0});
   auto& promise = layout::label(canvas, "splashPromise", "", {500, 60}, {0, -60, 0}, 34);
   promise.style(34, engine::TextAlignment::Centre, true);
   promise.object().addScript<LocalizedLabel>(
