@@ -7,6 +7,8 @@
 #include "platform/InstallPaths.h"
 #include "platform/engine/Runtime.h"
 #include "platform/headless/ScenarioRunner.h"
+#include "platform/headless/ServiceOverlays.h"
+#include "platform/render/OffscreenCanvas.h"
 #include "platform/headless/TraceWriter.h"
 #include "platform/services/EventTimeline.h"
 #include "platform/services/Platform.h"
@@ -54,8 +56,23 @@ int runHeadless(const Options& options, const std::vector<ScenarioLine>& scenari
 
   app::registerScenes(runtime);
   runtime.loadSceneNow(0);
-  ScenarioRunner runner(runtime, consent, ads,
-                        [&trace](std::string_view channel, std::string_view details) { trace.write(channel, details); });
+  // The canvas is made at the first shot, so that runs without one need no fonts or pictures.
+  std::unique_ptr<render::OffscreenCanvas> canvas;
+  const auto shot = [&](const std::string& file) -> std::optional<std::string> {
+    try {
+      if (!canvas) canvas = std::make_unique<render::OffscreenCanvas>(options.assetsDir);
+      canvas->draw(*runtime.currentScene(), overlaysOf(ads, consent, device));
+    } catch (const std::exception& failure) {
+      return failure.what();
+    }
+    std::string error;
+    if (!canvas->savePng(file, error)) return error;
+    return std::nullopt;
+  };
+  ScenarioRunner runner(
+      runtime, consent, ads,
+      [&trace](std::string_view channel, std::string_view details) { trace.write(channel, details); },
+      [&runtime] { runtime.runFrame(); }, shot);
   const int exitCode = runner.run(scenario);
   output.flush();
   // The trace ends with the scenario; the last scene is then ended quietly, while its services exist.

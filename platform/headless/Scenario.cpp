@@ -173,7 +173,11 @@ Command command(const std::vector<std::string>& parts) {
     auto [script, field] = dotted(parts[1], "Script.field");
     return DumpFieldCommand{script, field};
   }
-  if (name == "shot") throw LineError{"shot needs the renderer, which this build does not have yet"};
+  if (name == "shot") {
+    expectCount(parts, 1, 1, "shot FILE");
+    if (!parts[1].ends_with(".png")) throw LineError{"shot writes a PNG file: its name ends in .png"};
+    return ShotCommand{parts[1]};
+  }
   throw LineError{"unknown command '" + name + "'"};
 }
 

@@ -56,6 +56,9 @@ struct PermissionCommand {
   int result;
 };
 struct DumpCommand {};
+struct ShotCommand {
+  std::string file;
+};
 struct DumpFieldCommand {
   std::string script;
   std::string field;
@@ -63,7 +66,7 @@ struct DumpFieldCommand {
 
 using Command = std::variant<WaitCommand, FrameCommand, CallCommand, TapCommand, BackKeyCommand, DragCommand,
                              LangCommand, ConsentCommand, AdEventCommand, AdReadyCommand, PermissionCommand,
-                             DumpCommand, DumpFieldCommand>;
+                             DumpCommand, DumpFieldCommand, ShotCommand>;
 
 struct ScenarioLine {
   int number;

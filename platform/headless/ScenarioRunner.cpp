@@ -22,8 +22,14 @@ struct Overloaded : Handlers... {
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, platform::SimulatedConsent& consent,
-                               platform::SimulatedAdvertising& ads, Trace trace)
-    : runtime_(runtime), consent_(consent), ads_(ads), trace_(std::move(trace)), cursor_(runtime.clock().now()) {}
+                               platform::SimulatedAdvertising& ads, Trace trace, FrameDriver frame, Shot shot)
+    : runtime_(runtime),
+      consent_(consent),
+      ads_(ads),
+      trace_(std::move(trace)),
+      frame_(std::move(frame)),
+      shot_(std::move(shot)),
+      cursor_(runtime.clock().now()) {}
 
 int ScenarioRunner::run(const std::vector<ScenarioLine>& lines) {
   for (const auto& line : lines) {
@@ -40,11 +46,11 @@ int ScenarioRunner::run(const std::vector<ScenarioLine>& lines) {
 }
 
 void ScenarioRunner::runFramesUntil(engine::Ticks target) {
-  while (runtime_.clock().now() < target && !runtime_.device().quitRequested()) runtime_.runFrame();
+  while (runtime_.clock().now() < target && !runtime_.device().quitRequested()) frame_();
 }
 
 void ScenarioRunner::runFrames(int count) {
-  for (int i = 0; i < count && !runtime_.device().quitRequested(); ++i) runtime_.runFrame();
+  for (int i = 0; i < count && !runtime_.device().quitRequested(); ++i) frame_();
   cursor_ = runtime_.clock().now();
 }
 
@@ -87,6 +93,9 @@ void ScenarioRunner::execute(const Command& command) {
           [this](const AdEventCommand& event) { ads_.deliverNamed(event.name, event.arguments); },
           [this](const AdReadyCommand& ready) { ads_.setLoaded(ready.kind, ready.ready); },
           [this](const PermissionCommand& permission) { ads_.deliverPermission(permission.permission, permission.result); },
+          [this](const ShotCommand& shot) {
+            if (auto error = shot_(shot.file)) throw RunError{"shot " + shot.file + ": " + *error};
+          },
           [this](const DumpCommand&) { trace_("state", stateLine(runtime_)); },
           [this](const DumpFieldCommand& dump) {
             const std::string reference = dump.script + "." + dump.field;

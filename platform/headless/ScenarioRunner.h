@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +19,13 @@ namespace host {
 class ScenarioRunner {
  public:
   using Trace = std::function<void(std::string_view channel, std::string_view details)>;
+  // Runs one frame the host's way (the window host also handles input and draws).
+  using FrameDriver = std::function<void()>;
+  // Renders the current frame to a PNG file; an error message when that fails.
+  using Shot = std::function<std::optional<std::string>(const std::string& file)>;
 
   ScenarioRunner(engine::Runtime& runtime, platform::SimulatedConsent& consent, platform::SimulatedAdvertising& ads,
-                 Trace trace);
+                 Trace trace, FrameDriver frame, Shot shot);
 
   // 0 when every command ran, or the app quit; 2 with a message on stderr otherwise.
   int run(const std::vector<ScenarioLine>& lines);
@@ -37,6 +43,8 @@ class ScenarioRunner {
   platform::SimulatedConsent& consent_;
   platform::SimulatedAdvertising& ads_;
   Trace trace_;
+  FrameDriver frame_;
+  Shot shot_;
   engine::Ticks cursor_{0};
 };
 

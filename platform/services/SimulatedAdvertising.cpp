@@ -1,5 +1,6 @@
 #include "platform/services/SimulatedAdvertising.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -179,6 +180,7 @@ void SimulatedAdvertising::showKind(int kind) {
   }
   loaded_[kind] = false;
   showing_ = kind;
+  shownAt_ = runtime_.clock().now();
   if (settings_.fill == AdFill::Manual) return;
   if (interstitial) {
     soon("onInterstitialShown", [this] { if (interstitial_) interstitial_->onInterstitialShown(); });
@@ -222,6 +224,13 @@ void SimulatedAdvertising::closeShown(bool watchedToTheEnd) {
   } else {
     timeline_.timer(0, &showing_, [this, watchedToTheEnd] { finishRewardedVideo(watchedToTheEnd); });
   }
+}
+
+double SimulatedAdvertising::rewardSecondsLeft() const {
+  if (showing_ != ad_kind::rewardedVideo) return 0;
+  const engine::Clock& clock = runtime_.clock();
+  const double shown = static_cast<double>(clock.now() - shownAt_) / static_cast<double>(clock.ticksPerSecond());
+  return std::max(0.0, settings_.rewardDuration - shown);
 }
 
 void SimulatedAdvertising::hide(int kind) {

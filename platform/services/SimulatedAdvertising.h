@@ -68,6 +68,8 @@ class SimulatedAdvertising final : public AdvertisingService {
   std::optional<bool> setting(std::string_view name) const;
   std::optional<int> showing() const { return showing_; }
   bool bannerShown() const { return bannerShown_; }
+  // Seconds a rewarded video still has to play before it pays; 0 once it may be closed with its reward.
+  double rewardSecondsLeft() const;
   // The person closes the shown advertisement; a rewarded video closed before its end pays nothing.
   void closeShown(bool watchedToTheEnd);
   // A scenario's `ad ready KIND yes|no`.
@@ -99,6 +101,7 @@ class SimulatedAdvertising final : public AdvertisingService {
   bool initialised_{false};
   std::map<int, bool> loaded_;
   std::optional<int> showing_;
+  engine::Ticks shownAt_{0};
   bool bannerShown_{false};
   BannerListener* banner_{nullptr};
   InterstitialListener* interstitial_{nullptr};

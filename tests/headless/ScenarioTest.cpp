@@ -49,7 +49,8 @@ TEST(Scenario, ABadLineStopsTheWholeScenarioNamingItsLine) {
       {"ad onNothing", "scenario:1: unknown advertising event"},
       {"ad ready 3 perhaps", "scenario:1: expected: ad ready KIND yes|no"},
       {"permission camera 0", "scenario:1: unknown permission"},
-      {"shot out.png", "scenario:1: shot needs the renderer"},
+      {"shot", "scenario:1: wrong number of arguments"},
+      {"shot picture.jpg", "scenario:1: shot writes a PNG file"},
   };
   for (const auto& [text, message] : cases) {
     const auto parsed = parse(text);

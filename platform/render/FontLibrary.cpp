@@ -1,0 +1,97 @@
+#include "platform/render/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <stdexcept>
+
+namespace render {
+namespace {
+
+bool isArabic(char32_t c) { return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF); }
+
+FcPattern* patternFor(char32_t codepoint, bool bold) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcCharSet* charset = FcCharSetCreate();
+  FcCharSetAddChar(charset, codepoint);
+  FcPatternAddCharSet(pattern, FC_CHARSET, charset);
+  FcCharSetDestroy(charset);
+  if (isArabic(codepoint)) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ar"));
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  return pattern;
+}
+
+bool hasCodepoint(FcPattern* font, char32_t codepoint) {
+  FcCharSet* charset = nullptr;
+  return FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, codepoint);
+}
+
+FontFace faceOf(FcPattern* font) {
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return {};
+  FcPatternGetInteger(font, FC_INDEX, 0, &index);
+  return {reinterpret_cast<const char*>(file), index};
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+  if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+  open_.clear();
+  for (auto& [face, charset] : charsets_) FcCharSetDestroy(static_cast<FcCharSet*>(charset));
+  FcFini();
+}
+
+const FontFace& FontLibrary::faceFor(char32_t codepoint, bool bold) {
+  const auto key = std::pair{codepoint, bold};
+  if (const auto found = faceByCodepoint_.find(key); found != faceByCodepoint_.end()) return found->second;
+  FcPattern* pattern = patternFor(codepoint, bold);
+  FcResult result = FcResultNoMatch;
+  FontFace chosen;
+  // The sorted list is the best match first, then every other font by closeness; the first one
+  // whose character set has the code point draws it.
+  if (FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+    for (int i = 0; i < fonts->nfont; ++i) {
+      if (hasCodepoint(fonts->fonts[i], codepoint)) {
+        chosen = faceOf(fonts->fonts[i]);
+        break;
+      }
+    }
+    FcFontSetDestroy(fonts);
+  }
+  FcPatternDestroy(pattern);
+  return faceByCodepoint_.emplace(key, chosen).first->second;
+}
+
+bool FontLibrary::covers(const FontFace& face, char32_t codepoint) {
+  if (face.file.empty()) return false;
+  auto found = charsets_.find(face);
+  if (found == charsets_.end()) {
+    FcCharSet* charset = nullptr;
+    int count = 0;
+    FcPattern* query = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.file.c_str()), face.index, nullptr, &count);
+    if (query != nullptr) {
+      FcCharSet* inFile = nullptr;
+      if (FcPatternGetCharSet(query, FC_CHARSET, 0, &inFile) == FcResultMatch) charset = FcCharSetCopy(inFile);
+      FcPatternDestroy(query);
+    }
+    found = charsets_.emplace(face, charset).first;
+  }
+  return found->second != nullptr && FcCharSetHasChar(static_cast<FcCharSet*>(found->second), codepoint);
+}
+
+TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
+  const auto key = std::tuple{face, pixelSize};
+  if (const auto found = open_.find(key); found != open_.end()) return found->second.get();
+  FontHandle font(TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index));
+  return open_.emplace(key, std::move(font)).first->second.get();
+}
+
+}  // namespace render

@@ -1,0 +1,40 @@
+// Fonts found through fontconfig by the glyphs a text needs: each code point is drawn with the first
+// sans-serif font whose character set has it (Arabic asks for a font of its own language), so a
+// family that lacks a script is never used for it. Open fonts are kept per file, size and weight.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/render/SdlHandles.h"
+
+namespace render {
+
+struct FontFace {
+  std::string file;
+  int index{0};
+  friend bool operator==(const FontFace&, const FontFace&) = default;
+  friend auto operator<=>(const FontFace&, const FontFace&) = default;
+};
+
+class FontLibrary {
+ public:
+  FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+  ~FontLibrary();
+
+  // The face for this code point; an empty file when no installed font has it.
+  const FontFace& faceFor(char32_t codepoint, bool bold);
+  bool covers(const FontFace& face, char32_t codepoint);
+  // Null when the file cannot be opened.
+  TTF_Font* open(const FontFace& face, int pixelSize);
+
+ private:
+  std::map<std::pair<char32_t, bool>, FontFace> faceByCodepoint_;
+  std::map<FontFace, void*> charsets_;
+  std::map<std::tuple<FontFace, int>, FontHandle> open_;
+};
+
+}  // namespace render

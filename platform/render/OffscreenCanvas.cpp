@@ -1,0 +1,54 @@
+#include "platform/render/OffscreenCanvas.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <stdexcept>
+
+namespace render {
+
+void initialiseSdl(bool withDisplay) {
+  static bool done = false;
+  if (done) return;
+  if (!withDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL could not start its video: ") + SDL_GetError());
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw std::runtime_error(std::string("SDL_image: ") + IMG_GetError());
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  done = true;
+}
+
+OffscreenCanvas::OffscreenCanvas(std::string assetsDir) {
+  initialiseSdl(false);
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface_) throw std::runtime_error(std::string("no canvas surface: ") + SDL_GetError());
+  renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (!renderer_) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+  fonts_ = std::make_unique<FontLibrary>();
+  drawing_ = std::make_unique<Renderer>(renderer_.get(), std::move(assetsDir), *fonts_);
+}
+
+// The members go in reverse order: the drawing's textures before the renderer they belong to.
+OffscreenCanvas::~OffscreenCanvas() = default;
+
+void OffscreenCanvas::draw(const engine::Scene& scene, const OverlayState& overlays) {
+  drawing_->draw(scene, overlays);
+  SDL_RenderPresent(renderer_.get());
+}
+
+engine::Color OffscreenCanvas::pixel(int x, int y) const {
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  const std::uint32_t value = reinterpret_cast<const std::uint32_t*>(row)[x];
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+  SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+  return {r, g, b, a};
+}
+
+bool OffscreenCanvas::savePng(const std::string& path, std::string& error) const {
+  if (IMG_SavePNG(surface_.get(), path.c_str()) == 0) return true;
+  error = IMG_GetError();
+  return false;
+}
+
+}  // namespace render

@@ -1,0 +1,35 @@
+// A 540 x 960 canvas in memory with a software renderer, for the headless host's `shot` and for
+// tests: no display is needed (SDL's dummy video driver), and the surface can be read or saved as PNG.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Color.h"
+#include "platform/render/Renderer.h"
+
+namespace render {
+
+class OffscreenCanvas {
+ public:
+  explicit OffscreenCanvas(std::string assetsDir);
+  OffscreenCanvas(const OffscreenCanvas&) = delete;
+  OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+  ~OffscreenCanvas();
+
+  void draw(const engine::Scene& scene, const OverlayState& overlays);
+  engine::Color pixel(int x, int y) const;
+  // False with SDL's message in `error` when the file cannot be written.
+  bool savePng(const std::string& path, std::string& error) const;
+  FontLibrary& fonts() { return *fonts_; }
+
+ private:
+  SurfaceHandle surface_;
+  RendererHandle renderer_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<Renderer> drawing_;
+};
+
+// Brings up SDL's video (dummy driver when there is no display wanted), PNG loading and fonts once.
+void initialiseSdl(bool withDisplay);
+
+}  // namespace render

@@ -1,0 +1,45 @@
+#include "platform/render/Overlays.h"
+
+namespace render {
+
+bool contains(const SDL_Rect& rect, float x, float y) {
+  return x >= static_cast<float>(rect.x) && y >= static_cast<float>(rect.y) && x < static_cast<float>(rect.x + rect.w) &&
+         y < static_cast<float>(rect.y + rect.h);
+}
+
+const ConsentFormTexts& consentFormTexts(const std::string& language) {
+  static const ConsentFormTexts english{
+      "Your privacy",
+      "This free app shows advertisements. May our advertising partners use data about your device to show "
+      "advertisements that suit you? You can also see advertisements that are not personalised.",
+      "Personalised ads", "Non-personalised ads"};
+  static const ConsentFormTexts russian{
+      "Ваша конфиденциальность",
+      "Это бесплатное приложение показывает рекламу. Разрешить нашим рекламным партнёрам использовать данные "
+      "о вашем устройстве, чтобы показывать подходящую вам рекламу? Можно также смотреть неперсонализированную "
+      "рекламу.",
+      "Персонализированная реклама", "Неперсонализированная реклама"};
+  static const ConsentFormTexts spanish{
+      "Tu privacidad",
+      "Esta aplicación gratuita muestra anuncios. ¿Pueden nuestros socios publicitarios usar datos de tu "
+      "dispositivo para mostrarte anuncios que te interesen? También puedes ver anuncios no personalizados.",
+      "Anuncios personalizados", "Anuncios no personalizados"};
+  static const ConsentFormTexts portuguese{
+      "Sua privacidade",
+      "Este app gratuito mostra anúncios. Nossos parceiros de publicidade podem usar dados do seu dispositivo "
+      "para mostrar anúncios do seu interesse? Você também pode ver anúncios não personalizados.",
+      "Anúncios personalizados", "Anúncios não personalizados"};
+  static const ConsentFormTexts arabic{
+      "خصوصيتك",
+      "يعرض هذا التطبيق المجاني إعلانات. هل تسمح لشركائنا في الإعلان باستخدام بيانات عن جهازك لعرض إعلانات "
+      "تناسبك؟ يمكنك أيضًا مشاهدة إعلانات غير مخصصة.",
+      "إعلانات مخصصة", "إعلانات غير مخصصة"};
+  const std::string code = language.substr(0, 2);
+  if (code == "ru") return russian;
+  if (code == "es") return spanish;
+  if (code == "pt") return portuguese;
+  if (code == "ar") return arabic;
+  return english;
+}
+
+}  // namespace render

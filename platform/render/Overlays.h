@@ -1,0 +1,41 @@
+// What the simulated services put over the app, as the renderer draws it and the window host reads
+// clicks on it: the bottom test banner, a full-screen test interstitial or rewarded video with its
+// close button, and the consent form as a dialog with its two choices.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <string>
+
+namespace render {
+
+struct OverlayState {
+  bool banner{false};
+  // The advertisement on screen: 3 an interstitial, 128 a rewarded video.
+  std::optional<int> advertisement;
+  double rewardSecondsLeft{0};
+  bool consentForm{false};
+  std::string language{"en"};
+};
+
+namespace overlay_layout {
+inline constexpr SDL_Rect banner{0, 880, 540, 80};
+inline constexpr SDL_Rect closeButton{472, 24, 44, 44};
+inline constexpr SDL_Rect consentDialog{40, 250, 460, 460};
+inline constexpr SDL_Rect consentPersonalised{70, 530, 400, 64};
+inline constexpr SDL_Rect consentNonPersonalised{70, 614, 400, 64};
+}  // namespace overlay_layout
+
+bool contains(const SDL_Rect& rect, float x, float y);
+
+// The consent form's words in the device language.
+struct ConsentFormTexts {
+  const char* title;
+  const char* explanation;
+  const char* personalised;
+  const char* nonPersonalised;
+};
+const ConsentFormTexts& consentFormTexts(const std::string& language);
+
+}  // namespace render

@@ -1,0 +1,228 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Runtime.h"
+
+namespace render {
+namespace {
+
+SDL_Rect pixels(const engine::Rect& rect) {
+  return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+          static_cast<int>(std::lround(rect.width)), static_cast<int>(std::lround(rect.height))};
+}
+
+engine::Color darker(engine::Color color) {
+  const auto scale = [](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * 3 / 4); };
+  return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+// Every visible object in tree order; the last one under a point is drawn on top.
+template <class Object, class Visit>
+void visitVisible(Object& object, Visit& visit) {
+  if (!object.activeSelf()) return;
+  visit(object);
+  for (const auto& child : object.children()) visitVisible(*child, visit);
+}
+
+template <class Wanted>
+engine::SceneObject* topmostAt(engine::Scene& scene, float x, float y, Wanted wanted) {
+  engine::SceneObject* found = nullptr;
+  auto visit = [&](engine::SceneObject& object) {
+    if (wanted(object) && object.canvasRect().contains(x, y)) found = &object;
+  };
+  visitVisible(scene.root(), visit);
+  return found;
+}
+
+constexpr engine::Color kOverlayInk{240, 244, 248, 255};
+constexpr engine::Color kOverlayMuted{160, 172, 186, 255};
+constexpr engine::Color kAdBadge{255, 204, 0, 255};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts)
+    : target_(target), assetsDir_(std::move(assetsDir)), fonts_(fonts) {
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+engine::SceneObject* Renderer::buttonAt(engine::Scene& scene, float x, float y) {
+  return topmostAt(scene, x, y, [](const engine::SceneObject& object) { return object.button() != nullptr; });
+}
+
+engine::SceneObject* Renderer::pictureAt(engine::Scene& scene, float x, float y) {
+  return topmostAt(scene, x, y, [](const engine::SceneObject& object) { return object.picture() != nullptr; });
+}
+
+void Renderer::draw(const engine::Scene& scene, const OverlayState& overlays, const engine::SceneObject* pressed) {
+  if (&scene != lastScene_ || scene.buildNumber() != lastBuildNumber_) {
+    labels_.clear();
+    lastScene_ = &scene;
+    lastBuildNumber_ = scene.buildNumber();
+  }
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+  SDL_RenderClear(target_);
+  auto visit = [&](const engine::SceneObject& object) { drawObject(object, pressed); };
+  visitVisible(scene.root(), visit);
+  drawOverlays(overlays);
+}
+
+void Renderer::drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed) {
+  const SDL_Rect rect = pixels(object.canvasRect());
+  if (const engine::Image* image = object.image()) {
+    const engine::Color color = &object == pressed ? darker(image->color()) : image->color();
+    const int filled = image->fillMode() == engine::FillMode::HorizontalFromLeft
+                           ? static_cast<int>(std::lround(static_cast<float>(rect.w) * image->fillAmount()))
+                           : rect.w;
+    if (filled > 0) fillRounded(rect, static_cast<int>(image->cornerRadius()), color, filled);
+  }
+  if (const engine::Picture* picture = object.picture()) drawPicture(*picture, rect);
+  if (const engine::TextLabel* label = object.label()) drawLabel(*label, rect);
+}
+
+void Renderer::fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth) {
+  SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+  radius = std::clamp(radius, 0, std::min(rect.w, rect.h) / 2);
+  const int right = rect.x + std::min(clipWidth, rect.w);
+  for (int row = 0; row < rect.h; ++row) {
+    int inset = 0;
+    const int fromEdge = row < radius ? radius - row : row >= rect.h - radius ? row - (rect.h - radius) + 1 : 0;
+    if (fromEdge > 0) {
+      const double dy = fromEdge - 0.5;
+      inset = radius - static_cast<int>(std::lround(std::sqrt(std::max(0.0, radius * radius - dy * dy))));
+    }
+    const int left = rect.x + inset;
+    const int end = std::min(right, rect.x + rect.w - inset);
+    if (end > left) {
+      const SDL_Rect span{left, rect.y + row, end - left, 1};
+      SDL_RenderFillRect(target_, &span);
+    }
+  }
+}
+
+void Renderer::drawPicture(const engine::Picture& picture, const SDL_Rect& rect) {
+  auto found = pictures_.find(picture.assetPath());
+  if (found == pictures_.end()) {
+    const std::string path = assetsDir_ + "/" + picture.assetPath();
+    SurfaceHandle surface(IMG_Load(path.c_str()));
+    TextureHandle texture;
+    if (surface) {
+      texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+      if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    } else {
+      engine::logError("The picture " + path + " could not be loaded: " + IMG_GetError());
+    }
+    found = pictures_.emplace(picture.assetPath(), std::move(texture)).first;
+  }
+  SDL_Texture* texture = found->second.get();
+  if (texture == nullptr) return;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  // Fitted inside the rectangle, keeping the picture's shape.
+  const double scale = std::min(static_cast<double>(rect.w) / width, static_cast<double>(rect.h) / height);
+  const int drawnWidth = static_cast<int>(width * scale);
+  const int drawnHeight = static_cast<int>(height * scale);
+  const SDL_Rect target{rect.x + (rect.w - drawnWidth) / 2, rect.y + (rect.h - drawnHeight) / 2, drawnWidth, drawnHeight};
+  const engine::Color tint = picture.color();
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopy(target_, texture, nullptr, &target);
+}
+
+const Renderer::CachedText& Renderer::textTexture(const std::string& cacheKey, const std::string& text,
+                                                  const TextStyle& style, engine::Color color, int width,
+                                                  std::map<std::string, CachedText>& cache) {
+  const std::string key = text + '\x1f' + engine::toHex(color) + '\x1f' + std::to_string(style.pixelSize) +
+                          (style.bold ? "b" : "r") + std::to_string(static_cast<int>(style.alignment)) + '\x1f' +
+                          std::to_string(width);
+  CachedText& cached = cache[cacheKey];
+  if (cached.key == key) return cached;
+  cached = CachedText{key, nullptr, 0, 0};
+  const TextBlock block = layOutText(fonts_, text, style, width);
+  if (SurfaceHandle surface = renderText(fonts_, block, style, color, width)) {
+    cached.width = surface->w;
+    cached.height = surface->h;
+    cached.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+  }
+  return cached;
+}
+
+void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect) {
+  if (label.text().empty()) return;
+  const TextStyle style{label.fontSize(), label.bold(), label.alignment()};
+  char identity[32];
+  std::snprintf(identity, sizeof identity, "%p", static_cast<const void*>(&label));
+  const CachedText& cached = textTexture(identity, label.text(), style, label.color(), rect.w, labels_);
+  if (!cached.texture) return;
+  // Centred vertically on the label's rectangle; a text taller than it grows both ways.
+  const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};
+  SDL_RenderCopy(target_, cached.texture.get(), nullptr, &target);
+}
+
+void Renderer::drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color) {
+  const CachedText& cached = textTexture(text + std::to_string(rect.w), text, style, color, rect.w, overlayTexts_);
+  if (!cached.texture) return;
+  const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};
+  SDL_RenderCopy(target_, cached.texture.get(), nullptr, &target);
+}
+
+void Renderer::drawCloseButton() {
+  const SDL_Rect& button = overlay_layout::closeButton;
+  fillRounded(button, button.w / 2, {255, 255, 255, 60}, button.w);
+  SDL_SetRenderDrawColor(target_, 255, 255, 255, 255);
+  const int inset = 14;
+  for (int thickness = -1; thickness <= 1; ++thickness) {
+    SDL_RenderDrawLine(target_, button.x + inset + thickness, button.y + inset, button.x + button.w - inset + thickness,
+                       button.y + button.h - inset);
+    SDL_RenderDrawLine(target_, button.x + button.w - inset + thickness, button.y + inset, button.x + inset + thickness,
+                       button.y + button.h - inset);
+  }
+}
+
+void Renderer::drawOverlays(const OverlayState& overlays) {
+  if (overlays.banner && !overlays.advertisement) {
+    const SDL_Rect& banner = overlay_layout::banner;
+    fillRounded(banner, 0, {32, 40, 48, 255}, banner.w);
+    fillRounded({banner.x, banner.y, banner.w, 2}, 0, kAdBadge, banner.w);
+    fillRounded({16, banner.y + 26, 40, 28}, 6, kAdBadge, 40);
+    drawText("AD", {16, banner.y + 26, 40, 28}, {16, true, engine::TextAlignment::Centre}, {20, 20, 20, 255});
+    drawText("Test banner", banner, {24, false, engine::TextAlignment::Centre}, kOverlayInk);
+  }
+  if (overlays.advertisement) {
+    const SDL_Rect screen{0, 0, 540, 960};
+    fillRounded(screen, 0, {14, 18, 24, 250}, screen.w);
+    const bool rewarded = *overlays.advertisement == 128;
+    drawText(rewarded ? "Test rewarded video" : "Test interstitial", {20, 380, 500, 60},
+             {36, true, engine::TextAlignment::Centre}, kOverlayInk);
+    drawText("Test advertisement", {20, 440, 500, 40}, {22, false, engine::TextAlignment::Centre}, kOverlayMuted);
+    if (rewarded) {
+      const int left = static_cast<int>(std::ceil(std::max(0.0, overlays.rewardSecondsLeft)));
+      drawText(left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned", {20, 520, 500, 50},
+               {28, true, engine::TextAlignment::Centre}, kAdBadge);
+    }
+    drawCloseButton();
+  }
+  if (overlays.consentForm) {
+    const SDL_Rect screen{0, 0, 540, 960};
+    fillRounded(screen, 0, {0, 0, 0, 170}, screen.w);
+    const SDL_Rect& dialog = overlay_layout::consentDialog;
+    fillRounded(dialog, 24, {250, 250, 252, 255}, dialog.w);
+    const ConsentFormTexts& texts = consentFormTexts(overlays.language);
+    drawText(texts.title, {dialog.x + 30, dialog.y + 24, dialog.w - 60, 50}, {30, true, engine::TextAlignment::Centre},
+             {24, 32, 44, 255});
+    drawText(texts.explanation, {dialog.x + 30, dialog.y + 84, dialog.w - 60, 180},
+             {20, false, engine::TextAlignment::Start}, {60, 70, 84, 255});
+    for (const auto& [rect, words, color] :
+         {std::tuple{overlay_layout::consentPersonalised, texts.personalised, engine::Color{36, 110, 220, 255}},
+          std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, engine::Color{96, 108, 122, 255}}}) {
+      fillRounded(rect, rect.h / 2, color, rect.w);
+      drawText(words, rect, {22, true, engine::TextAlignment::Centre}, kOverlayInk);
+    }
+  }
+}
+
+}  // namespace render

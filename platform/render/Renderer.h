@@ -1,0 +1,55 @@
+// Draws a scene as a person sees it, the same in both hosts: the active objects in tree order (an
+// image's tint and fill, a picture from the assets, a label's wrapped and shaped text, a pressed
+// button darker), then the simulated services' overlays, onto any SDL renderer on a 540 x 960
+// canvas. Label texts are drawn into textures once and kept until their text, colour or size changes.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/engine/Scene.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Overlays.h"
+#include "platform/render/TextLayout.h"
+
+namespace render {
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts);
+
+  void draw(const engine::Scene& scene, const OverlayState& overlays, const engine::SceneObject* pressed = nullptr);
+
+  // The topmost visible object under a canvas point that has a button, or a picture; null if none.
+  static engine::SceneObject* buttonAt(engine::Scene& scene, float x, float y);
+  static engine::SceneObject* pictureAt(engine::Scene& scene, float x, float y);
+
+ private:
+  struct CachedText {
+    std::string key;
+    TextureHandle texture;
+    int width{0};
+    int height{0};
+  };
+
+  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed);
+  void drawPicture(const engine::Picture& picture, const SDL_Rect& rect);
+  void drawLabel(const engine::TextLabel& label, const SDL_Rect& rect);
+  void fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth);
+  void drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color);
+  const CachedText& textTexture(const std::string& cacheKey, const std::string& text, const TextStyle& style,
+                                engine::Color color, int width, std::map<std::string, CachedText>& cache);
+  void drawOverlays(const OverlayState& overlays);
+  void drawCloseButton();
+
+  SDL_Renderer* target_;
+  std::string assetsDir_;
+  FontLibrary& fonts_;
+  std::map<std::string, TextureHandle> pictures_;
+  std::map<std::string, CachedText> labels_;
+  std::map<std::string, CachedText> overlayTexts_;
+  const engine::Scene* lastScene_{nullptr};
+  int lastBuildNumber_{-1};
+};
+
+}  // namespace render

@@ -1,0 +1,53 @@
+// Lays a label's text out as it will be drawn: split into paragraphs and wrapped lines within a
+// width, each line cut into runs of one direction and one font, the runs in visual order (FriBiDi),
+// right-to-left runs shaped by HarfBuzz through SDL_ttf with the script of their letters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Elements.h"
+#include "platform/render/FontLibrary.h"
+
+namespace render {
+
+struct TextRun {
+  std::string utf8;
+  FontFace face;
+  bool rightToLeft{false};
+  const char* script{"Latn"};
+  int width{0};
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;  // left to right as drawn
+  int width{0};
+  bool rightToLeft{false};  // the direction of the paragraph the line belongs to
+};
+
+struct TextBlock {
+  std::vector<TextLine> lines;
+  int lineHeight{0};
+  int width{0};
+};
+
+struct TextStyle {
+  int pixelSize{28};
+  bool bold{false};
+  engine::TextAlignment alignment{engine::TextAlignment::Centre};
+};
+
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+TextBlock layOutText(FontLibrary& fonts, std::string_view utf8, const TextStyle& style, int maxWidth);
+// The code points of the text that no installed font can draw.
+std::u32string missingGlyphs(FontLibrary& fonts, std::string_view utf8, bool bold);
+// Draws the block into a new surface of the given width; null for an empty text.
+SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, engine::Color color, int width);
+// Prepares a font for a run: its direction and script, which HarfBuzz shapes by.
+void prepareFont(TTF_Font* font, const TextRun& run);
+
+}  // namespace render
