@@ -1,10 +1,11 @@
-// modcatalog: starts the app in the window host, or in the headless host with --headless (and, for
-// now, whenever no window host is available), after checking the whole command line and scenario.
+// modcatalog: starts the app in the window host, or in the headless host with --headless or where
+// there is no display, after checking the whole command line and scenario.
 #include <cstdlib>
 #include <iostream>
 
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/Options.h"
+#include "platform/window/WindowHost.h"
 
 namespace {
 
@@ -27,10 +28,23 @@ int main(int argc, char** argv) {
     std::cout << host::usage();
     return 0;
   }
-  if (!options.headless) {
-    std::cerr << "modcatalog: this build has no window host yet; running the headless host\n";
+  const bool display = environmentVariable("DISPLAY").has_value() || environmentVariable("WAYLAND_DISPLAY").has_value();
+  if (!options.headless && !display) std::cerr << "modcatalog: there is no display; running the headless host\n";
+  if (options.headless || !display) {
+    const auto scenario = host::loadScenario(options);
+    if (!scenario) return 2;
+    return host::runHeadless(options, *scenario, std::cout);
   }
-  const auto scenario = host::loadScenario(options);
-  if (!scenario) return 2;
-  return host::runHeadless(options, *scenario, std::cout);
+  std::optional<std::vector<host::ScenarioLine>> scenario;
+  if (options.scenarioPath) {
+    scenario = host::loadScenario(options);
+    if (!scenario) return 2;
+  }
+  try {
+    host::WindowHost window(options);
+    return window.run(scenario);
+  } catch (const std::exception& failure) {
+    std::cerr << "modcatalog: " << failure.what() << '\n';
+    return 1;
+  }
 }

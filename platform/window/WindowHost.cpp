@@ -1,0 +1,194 @@
+#include "platform/window/WindowHost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/Scenes.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/headless/ScenarioRunner.h"
+#include "platform/headless/ServiceOverlays.h"
+#include "platform/render/OffscreenCanvas.h"
+
+namespace host {
+namespace {
+
+constexpr int kCanvasWidth = 540;
+constexpr int kCanvasHeight = 960;
+constexpr Uint32 kFrameMilliseconds = 1000 / 60;
+
+platform::ConsentSimulationSettings personAnswers(platform::ConsentSimulationSettings settings) {
+  settings.answerOnTimer = false;
+  return settings;
+}
+
+platform::AdSimulationSettings personCloses(platform::AdSimulationSettings settings) {
+  settings.closeOnTimers = false;
+  return settings;
+}
+
+// A start size that fits the screen: nine tenths of its usable height, at most the canvas itself.
+SDL_Rect startSize() {
+  SDL_Rect usable{0, 0, kCanvasWidth, kCanvasHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int height = std::clamp(usable.h * 9 / 10, 320, kCanvasHeight);
+  return {0, 0, height * kCanvasWidth / kCanvasHeight, height};
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const Options& options)
+    : options_(options),
+      runtime_(clock_, device_),
+      timeline_(runtime_),
+      consent_(runtime_, timeline_, personAnswers(options.consent)),
+      ads_(runtime_, timeline_, personCloses(options.ads)),
+      services_({&ads_, &consent_}) {
+  device_.setLanguage(options.language);
+  device_.setPlatform(options.platform);
+  device_.setScreenHeight(options.screenHeight);
+  runtime_.log().addSink([](engine::LogLevel level, std::string_view text) {
+    std::cerr << (level == engine::LogLevel::Error ? "error: " : "") << text << '\n';
+  });
+
+  render::initialiseSdl(true);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const SDL_Rect size = startSize();
+  window_.reset(SDL_CreateWindow("Block Mods & Skins", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  // The canvas keeps its shape in any window: scaled to fit, with bars where the shapes differ.
+  SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+  fonts_ = std::make_unique<render::FontLibrary>();
+  drawing_ = std::make_unique<render::Renderer>(renderer_.get(), options.assetsDir, *fonts_);
+
+  app::registerScenes(runtime_);
+  runtime_.loadSceneNow(0);
+}
+
+WindowHost::~WindowHost() {
+  // The scene goes while the services it talks to still exist, the drawing before its renderer.
+  runtime_.endScene();
+  drawing_.reset();
+}
+
+int WindowHost::run(const std::optional<std::vector<ScenarioLine>>& scenario) {
+  if (scenario) {
+    ScenarioRunner runner(
+        runtime_, consent_, ads_, [](std::string_view, std::string_view) {}, [this] { frame(); },
+        [this](const std::string& file) -> std::optional<std::string> {
+          render::OffscreenCanvas canvas(options_.assetsDir);
+          canvas.draw(*runtime_.currentScene(), overlays());
+          std::string error;
+          if (!canvas.savePng(file, error)) return error;
+          return std::nullopt;
+        });
+    if (const int code = runner.run(*scenario); code != 0) return code;
+  }
+  while (!device_.quitRequested()) frame();
+  return 0;
+}
+
+render::OverlayState WindowHost::overlays() const { return overlaysOf(ads_, consent_, device_); }
+
+void WindowHost::frame() {
+  const Uint32 started = SDL_GetTicks();
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+  runtime_.runFrame();
+
+  engine::Scene* scene = runtime_.currentScene();
+  if (scene != inputScene_) {
+    // What was under the pointer belonged to the scene that ended.
+    pressed_ = nullptr;
+    dragged_ = nullptr;
+    inputScene_ = scene;
+  }
+  const render::OverlayState shown = overlays();
+  const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
+                                     shown.consentForm, shown.language};
+  drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.changeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
+                                        pressed_ != drawnPressed_);
+  if (drewLastFrame_) {
+    drawing_->draw(*scene, shown, pressed_);
+    SDL_RenderPresent(renderer_.get());
+    drawnChanges_ = runtime_.changeCount();
+    drawnOverlays_ = overlayKey;
+    drawnPressed_ = pressed_;
+    redraw_ = false;
+  }
+  // Vsync paces a frame that drew; one that did not sleeps out the rest of its sixtieth of a second.
+  const Uint32 spent = SDL_GetTicks() - started;
+  if (!drewLastFrame_ && spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - spent);
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: runtime_.quit(); break;
+    case SDL_WINDOWEVENT: redraw_ = true; break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) device_.pressBackKeyForNextFrame();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) pointerDown(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
+        pointerMoved(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) pointerUp(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      break;
+    default: break;
+  }
+}
+
+void WindowHost::pointerDown(float x, float y) {
+  // The service's faces are modal: while one is up, only its own controls answer.
+  if (consent_.formOpen()) {
+    if (render::contains(render::overlay_layout::consentPersonalised, x, y)) {
+      consent_.answerForm(platform::ConsentStatus::Personalized);
+    } else if (render::contains(render::overlay_layout::consentNonPersonalised, x, y)) {
+      consent_.answerForm(platform::ConsentStatus::NonPersonalized);
+    }
+    return;
+  }
+  if (ads_.showing()) {
+    if (render::contains(render::overlay_layout::closeButton, x, y)) ads_.closeShown(ads_.rewardSecondsLeft() <= 0);
+    return;
+  }
+  engine::Scene* scene = runtime_.currentScene();
+  if (scene == nullptr) return;
+  pressed_ = render::Renderer::buttonAt(*scene, x, y);
+  dragged_ = render::Renderer::pictureAt(*scene, x, y);
+  dragging_ = false;
+}
+
+void WindowHost::pointerMoved(float dx, float dy) {
+  engine::SceneObject* target = dragged_;
+  if (target == nullptr || (dx == 0 && dy == 0)) return;
+  if (!dragging_) {
+    dragging_ = true;
+    runtime_.post([target] { engine::Lifecycle::beginDrag(*target); });
+  }
+  // Canvas pixels, upward positive.
+  runtime_.post([target, dx, dy] { engine::Lifecycle::drag(*target, dx, -dy); });
+}
+
+void WindowHost::pointerUp(float x, float y) {
+  engine::SceneObject* released = pressed_;
+  pressed_ = nullptr;
+  dragged_ = nullptr;
+  engine::Scene* scene = runtime_.currentScene();
+  if (released == nullptr || scene == nullptr || dragging_) return;
+  if (render::Renderer::buttonAt(*scene, x, y) != released) return;
+  runtime_.post([released] {
+    if (released->activeInHierarchy()) released->button()->press();
+  });
+}
+
+}  // namespace host

@@ -1,0 +1,69 @@
+// The window host: the app in a resizable portrait window on the real clock. The mouse presses
+// buttons and drags pictures, Escape is the back key, closing the window quits; the simulated
+// services' advertisements and consent form are drawn over the app and answered by the person.
+// It draws only when something changed or a countdown runs, so an idle app uses almost no CPU.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Runtime.h"
+#include "platform/headless/Options.h"
+#include "platform/headless/Scenario.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/EventTimeline.h"
+#include "platform/services/Platform.h"
+
+namespace host {
+
+class WindowHost {
+ public:
+  // Throws with SDL's reason when no window can be opened.
+  explicit WindowHost(const Options& options);
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+  ~WindowHost();
+
+  // Runs the scenario, if any, on the real clock, then the app until the window is closed.
+  int run(const std::optional<std::vector<ScenarioLine>>& scenario);
+  // One frame: the person's input, the app's frame, and a drawing when something changed.
+  void frame();
+
+  engine::Runtime& runtime() { return runtime_; }
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  bool drewLastFrame() const { return drewLastFrame_; }
+
+ private:
+  void handle(const SDL_Event& event);
+  void pointerDown(float x, float y);
+  void pointerMoved(float dx, float dy);
+  void pointerUp(float x, float y);
+  render::OverlayState overlays() const;
+
+  Options options_;
+  engine::RealClock clock_;
+  engine::Device device_;
+  engine::Runtime runtime_;
+  platform::EventTimeline timeline_;
+  platform::SimulatedConsent consent_;
+  platform::SimulatedAdvertising ads_;
+  platform::PlatformScope services_;
+  render::WindowHandle window_;
+  render::RendererHandle renderer_;
+  std::unique_ptr<render::FontLibrary> fonts_;
+  std::unique_ptr<render::Renderer> drawing_;
+
+  engine::SceneObject* pressed_{nullptr};
+  engine::SceneObject* dragged_{nullptr};
+  bool dragging_{false};
+  const engine::Scene* inputScene_{nullptr};
+  bool redraw_{true};
+  bool drewLastFrame_{false};
+  std::uint64_t drawnChanges_{0};
+  std::optional<std::tuple<bool, std::optional<int>, int, bool, std::string>> drawnOverlays_;
+  const engine::SceneObject* drawnPressed_{nullptr};
+};
+
+}  // namespace host

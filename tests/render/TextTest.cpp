@@ -1,0 +1,113 @@
+// Text: every text of the app has all its glyphs in the fonts chosen for it, Arabic comes out shaped
+// and right to left with other scripts in their own runs, and long texts wrap within their width.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Captions.h"
+#include "app/NoticeTexts.h"
+#include "catalog/ModConfig.h"
+#include "platform/render/OffscreenCanvas.h"
+#include "platform/render/TextLayout.h"
+
+namespace {
+
+class TextTest : public ::testing::Test {
+ protected:
+  TextTest() { render::initialiseSdl(false); }
+  render::FontLibrary fonts;
+};
+
+std::vector<std::string> everyText() {
+  std::vector<std::string> texts;
+  for (std::string_view text :
+       {ModConfig::ModName1EN, ModConfig::ModName1RU, ModConfig::ModName1ESP, ModConfig::ModName1POR, ModConfig::ModName1ARA,
+        ModConfig::ModName2EN, ModConfig::ModName2RU, ModConfig::ModName2ESP, ModConfig::ModName2POR, ModConfig::ModName2ARA,
+        ModConfig::ModName3EN, ModConfig::ModName3RU, ModConfig::ModName3ESP, ModConfig::ModName3POR, ModConfig::ModName3ARA,
+        ModConfig::AboutModeEN1, ModConfig::AboutModeRU1, ModConfig::AboutModeSpanish1, ModConfig::AboutModePortuguese1,
+        ModConfig::AboutModeArabic1, ModConfig::AboutModeEN1_2, ModConfig::AboutModeRU1_2, ModConfig::AboutModeSpanish1_2,
+        ModConfig::AboutModePortuguese1_2, ModConfig::AboutModeArabic1_2, ModConfig::AboutModeEN2, ModConfig::AboutModeRU2,
+        ModConfig::AboutModeSpanish2, ModConfig::AboutModePortuguese2, ModConfig::AboutModeArabic2, ModConfig::AboutModeEN2_2,
+        ModConfig::AboutModeRU2_2, ModConfig::AboutModeSpanish2_2, ModConfig::AboutModePortuguese2_2,
+        ModConfig::AboutModeArabic2_2, ModConfig::AboutModeEN3, ModConfig::AboutModeRU3, ModConfig::AboutModeSpanish3,
+        ModConfig::AboutModePortuguese3, ModConfig::AboutModeArabic3, ModConfig::AboutModeEN3_2, ModConfig::AboutModeRU3_2,
+        ModConfig::AboutModeSpanish3_2, ModConfig::AboutModePortuguese3_2, ModConfig::AboutModeArabic3_2}) {
+    texts.emplace_back(text);
+  }
+  for (const app::LocalizedText& localized :
+       {captions::loading, captions::mods, captions::skins, captions::install, captions::preview, captions::back,
+        captions::saveToGallery, captions::watchToSave, captions::watchToInstall, captions::watchVideo, captions::preparing,
+        captions::ready, captions::openInGame, captions::privacyPolicy, captions::share, captions::skin1, notice::savedToGallery}) {
+    for (auto language : {app::Language::English, app::Language::Russian, app::Language::Spanish, app::Language::Portuguese,
+                          app::Language::Arabic}) {
+      texts.emplace_back(localized.in(language));
+    }
+  }
+  for (const char* code : {"en", "ru", "es", "pt", "ar"}) {
+    const auto& form = render::consentFormTexts(code);
+    for (const char* text : {form.title, form.explanation, form.personalised, form.nonPersonalised}) texts.emplace_back(text);
+  }
+  for (const char* text : {"Block Mods & Skins", "INSTALL", "100%", "···", "Test banner", "Test interstitial",
+                           "Test rewarded video", "Test advertisement", "Reward in 5 s", "Reward earned", "AD"}) {
+    texts.emplace_back(text);
+  }
+  return texts;
+}
+
+TEST_F(TextTest, EveryTextOfTheAppHasAllItsGlyphsInRegularAndBold) {
+  for (const auto& text : everyText()) {
+    for (bool bold : {false, true}) {
+      const std::u32string missing = render::missingGlyphs(fonts, text, bold);
+      EXPECT_TRUE(missing.empty()) << (bold ? "bold: " : "") << text << " lacks U+" << std::hex
+                                   << (missing.empty() ? 0U : static_cast<unsigned>(missing[0]));
+    }
+  }
+}
+
+TEST_F(TextTest, AnArabicWordIsShapedNotDrawnAsIsolatedLetters) {
+  const std::string word = "تثبيت";
+  const render::TextBlock block = render::layOutText(fonts, word, {28, false, engine::TextAlignment::Centre}, 500);
+  ASSERT_EQ(block.lines.size(), 1U);
+  ASSERT_EQ(block.lines[0].runs.size(), 1U);
+  const render::TextRun& run = block.lines[0].runs[0];
+  EXPECT_TRUE(run.rightToLeft);
+  EXPECT_STREQ(run.script, "Arab");
+  int isolated = 0;
+  for (char32_t letter : render::decodeUtf8(word)) {
+    isolated += render::layOutText(fonts, render::encodeUtf8(std::u32string(1, letter)), {28, false, engine::TextAlignment::Centre}, 500)
+                    .lines[0]
+                    .width;
+  }
+  EXPECT_NE(run.width, isolated);
+  EXPECT_LT(run.width, isolated) << "joined letters take less room than their isolated forms";
+}
+
+TEST_F(TextTest, AMixedArabicLineRunsRightToLeftWithTheGamesNameInALeftToRightRun) {
+  const render::TextBlock block =
+      render::layOutText(fonts, "تضيف الحزمة إلى Minecraft أكثر من 60 قطعة", {24, false, engine::TextAlignment::Start}, 2000);
+  ASSERT_EQ(block.lines.size(), 1U);
+  const auto& runs = block.lines[0].runs;
+  ASSERT_GE(runs.size(), 3U);
+  EXPECT_TRUE(block.lines[0].rightToLeft);
+  EXPECT_NE(runs.back().utf8.find("تضيف"), std::string::npos) << "the first word stands rightmost";
+  bool latinFound = false;
+  for (const auto& run : runs) {
+    if (run.utf8.find("Minecraft") != std::string::npos) {
+      latinFound = true;
+      EXPECT_FALSE(run.rightToLeft);
+      EXPECT_STREQ(run.script, "Latn");
+    }
+  }
+  EXPECT_TRUE(latinFound);
+}
+
+TEST_F(TextTest, LongTextsWrapWithinTheirWidth) {
+  for (std::string_view paragraph : {ModConfig::AboutModeEN1, ModConfig::AboutModeRU2, ModConfig::AboutModeArabic3}) {
+    const render::TextBlock block = render::layOutText(fonts, paragraph, {22, false, engine::TextAlignment::Start}, 460);
+    EXPECT_GE(block.lines.size(), 3U) << paragraph;
+    for (const auto& line : block.lines) EXPECT_LE(line.width, 460) << paragraph;
+  }
+}
+
+}  // namespace
