@@ -22,9 +22,9 @@ struct OverlayState {
 namespace overlay_layout {
 inline constexpr SDL_Rect banner{0, 880, 540, 80};
 inline constexpr SDL_Rect closeButton{472, 24, 44, 44};
-inline constexpr SDL_Rect consentDialog{40, 250, 460, 460};
-inline constexpr SDL_Rect consentPersonalised{70, 530, 400, 64};
-inline constexpr SDL_Rect consentNonPersonalised{70, 614, 400, 64};
+inline constexpr SDL_Rect consentDialog{30, 190, 480, 580};
+inline constexpr SDL_Rect consentPersonalised{60, 580, 420, 64};
+inline constexpr SDL_Rect consentNonPersonalised{60, 664, 420, 64};
 }  // namespace overlay_layout
 
 bool contains(const SDL_Rect& rect, float x, float y);

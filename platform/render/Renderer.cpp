@@ -194,7 +194,7 @@ void Renderer::drawOverlays(const OverlayState& overlays) {
   }
   if (overlays.advertisement) {
     const SDL_Rect screen{0, 0, 540, 960};
-    fillRounded(screen, 0, {14, 18, 24, 250}, screen.w);
+    fillRounded(screen, 0, {14, 18, 24, 255}, screen.w);
     const bool rewarded = *overlays.advertisement == 128;
     drawText(rewarded ? "Test rewarded video" : "Test interstitial", {20, 380, 500, 60},
              {36, true, engine::TextAlignment::Centre}, kOverlayInk);
@@ -212,15 +212,15 @@ void Renderer::drawOverlays(const OverlayState& overlays) {
     const SDL_Rect& dialog = overlay_layout::consentDialog;
     fillRounded(dialog, 24, {250, 250, 252, 255}, dialog.w);
     const ConsentFormTexts& texts = consentFormTexts(overlays.language);
-    drawText(texts.title, {dialog.x + 30, dialog.y + 24, dialog.w - 60, 50}, {30, true, engine::TextAlignment::Centre},
+    drawText(texts.title, {dialog.x + 30, dialog.y + 20, dialog.w - 60, 90}, {28, true, engine::TextAlignment::Centre},
              {24, 32, 44, 255});
-    drawText(texts.explanation, {dialog.x + 30, dialog.y + 84, dialog.w - 60, 180},
+    drawText(texts.explanation, {dialog.x + 30, dialog.y + 120, dialog.w - 60, 250},
              {20, false, engine::TextAlignment::Start}, {60, 70, 84, 255});
     for (const auto& [rect, words, color] :
          {std::tuple{overlay_layout::consentPersonalised, texts.personalised, engine::Color{36, 110, 220, 255}},
           std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, engine::Color{96, 108, 122, 255}}}) {
       fillRounded(rect, rect.h / 2, color, rect.w);
-      drawText(words, rect, {22, true, engine::TextAlignment::Centre}, kOverlayInk);
+      drawText(words, {rect.x + 12, rect.y, rect.w - 24, rect.h}, {19, true, engine::TextAlignment::Centre}, kOverlayInk);
     }
   }
 }

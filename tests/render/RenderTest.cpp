@@ -77,7 +77,7 @@ TEST_F(RenderTest, TheServicesFacesCoverTheApp) {
   overlays = {};
   overlays.consentForm = true;
   draw(overlays);
-  EXPECT_TRUE(near(at(90, 540), {36, 110, 220, 255})) << "the personalised choice";
+  EXPECT_TRUE(near(at(80, 612), {36, 110, 220, 255})) << "the personalised choice";
 }
 
 }  // namespace
