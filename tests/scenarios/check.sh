@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs one scenario in the headless host and compares its trace with the expected trace beside it
-# (same name, .trace). A line "# options: ..." in the scenario gives the host's options; a file
-# .exit beside it holds an expected exit code other than 0, and .stderr the expected message.
+# (same name, .trace), or at the base path given third. A line "# options: ..." in the scenario
+# gives the host's options; a file .exit holds an expected exit code other than 0, and .stderr the
+# expected message.
 set -uo pipefail
 binary=$1
 scenario=$2
-base=${scenario%.txt}
+base=${3:-${scenario%.txt}}
 options=$(sed -n 's/^# options: //p' "$scenario" | head -n 1)
 actual=$(mktemp)
 errors=$(mktemp)
