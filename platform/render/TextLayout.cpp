@@ -192,6 +192,17 @@ std::u32string missingGlyphs(FontLibrary& fonts, std::string_view utf8, bool bol
   return missing;
 }
 
+int lineOffset(const TextBlock& block, const TextLine& line, engine::TextAlignment alignment, int width) {
+  const bool paragraph = block.lines.size() > 1;
+  if (line.rightToLeft && paragraph && alignment == engine::TextAlignment::Centre) alignment = engine::TextAlignment::Start;
+  switch (alignment) {
+    case engine::TextAlignment::Centre: return (width - line.width) / 2;
+    case engine::TextAlignment::Start: return line.rightToLeft ? width - line.width : 0;
+    case engine::TextAlignment::End: return line.rightToLeft ? 0 : width - line.width;
+  }
+  return 0;
+}
+
 SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, engine::Color color, int width) {
   if (block.lines.empty() || block.width == 0 || width <= 0) return nullptr;
   const int height = block.lineHeight * static_cast<int>(block.lines.size());
@@ -201,13 +212,7 @@ SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextS
   const SDL_Color ink{color.r, color.g, color.b, color.a};
   int y = 0;
   for (const auto& line : block.lines) {
-    int x = 0;
-    const bool startsRight = line.rightToLeft;
-    switch (style.alignment) {
-      case engine::TextAlignment::Centre: x = (width - line.width) / 2; break;
-      case engine::TextAlignment::Start: x = startsRight ? width - line.width : 0; break;
-      case engine::TextAlignment::End: x = startsRight ? 0 : width - line.width; break;
-    }
+    int x = lineOffset(block, line, style.alignment, width);
     for (const auto& run : line.runs) {
       TTF_Font* font = fonts.open(run.face, style.pixelSize);
       if (font != nullptr && !run.utf8.empty()) {

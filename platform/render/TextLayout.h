@@ -45,6 +45,9 @@ std::string encodeUtf8(std::u32string_view text);
 TextBlock layOutText(FontLibrary& fonts, std::string_view utf8, const TextStyle& style, int maxWidth);
 // The code points of the text that no installed font can draw.
 std::u32string missingGlyphs(FontLibrary& fonts, std::string_view utf8, bool bold);
+// Where a line starts within the width. Start means the paragraph's own side (right for Arabic), and
+// a right-to-left paragraph of several lines is right-aligned even in a centred label.
+int lineOffset(const TextBlock& block, const TextLine& line, engine::TextAlignment alignment, int width);
 // Draws the block into a new surface of the given width; null for an empty text.
 SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, engine::Color color, int width);
 // Prepares a font for a run: its direction and script, which HarfBuzz shapes by.

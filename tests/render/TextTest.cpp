@@ -102,6 +102,19 @@ TEST_F(TextTest, AMixedArabicLineRunsRightToLeftWithTheGamesNameInALeftToRightRu
   EXPECT_TRUE(latinFound);
 }
 
+TEST_F(TextTest, AnArabicParagraphIsRightAlignedAndALatinOneKeepsItsAlignment) {
+  const render::TextStyle centred{22, false, engine::TextAlignment::Centre};
+  const render::TextBlock arabic = render::layOutText(fonts, ModConfig::AboutModeArabic1, centred, 460);
+  ASSERT_GE(arabic.lines.size(), 2U);
+  for (const auto& line : arabic.lines) {
+    EXPECT_EQ(render::lineOffset(arabic, line, centred.alignment, 460) + line.width, 460);
+  }
+  const render::TextBlock english = render::layOutText(fonts, ModConfig::AboutModeEN1, centred, 460);
+  EXPECT_EQ(render::lineOffset(english, english.lines[0], centred.alignment, 460), (460 - english.lines[0].width) / 2);
+  const render::TextBlock start = render::layOutText(fonts, ModConfig::AboutModeEN1, {22, false, engine::TextAlignment::Start}, 460);
+  EXPECT_EQ(render::lineOffset(start, start.lines[0], engine::TextAlignment::Start, 460), 0);
+}
+
 TEST_F(TextTest, LongTextsWrapWithinTheirWidth) {
   for (std::string_view paragraph : {ModConfig::AboutModeEN1, ModConfig::AboutModeRU2, ModConfig::AboutModeArabic3}) {
     const render::TextBlock block = render::layOutText(fonts, paragraph, {22, false, engine::TextAlignment::Start}, 460);
