@@ -40,20 +40,19 @@ void Runtime::report(std::string_view channel, std::string_view details) {
 
 void Runtime::addScene(int buildNumber, SceneLayout layout) { layouts_[buildNumber] = std::move(layout); }
 
+bool Runtime::inBuild(int buildNumber) {
+  if (hasScene(buildNumber)) return true;
+  log_.error("Scene " + std::to_string(buildNumber) + " couldn't be loaded because it is not in the build");
+  return false;
+}
+
 void Runtime::loadScene(int buildNumber) {
-  if (!hasScene(buildNumber)) {
-    log_.error("Scene " + std::to_string(buildNumber) + " couldn't be loaded because it is not in the build");
-    return;
-  }
-  pendingScene_ = buildNumber;
+  if (inBuild(buildNumber)) pendingScene_ = buildNumber;
 }
 
 void Runtime::loadSceneNow(int buildNumber) {
+  if (!inBuild(buildNumber)) return;
   const auto layout = layouts_.find(buildNumber);
-  if (layout == layouts_.end()) {
-    log_.error("Scene " + std::to_string(buildNumber) + " couldn't be loaded because it is not in the build");
-    return;
-  }
   endScene();
   auto scene = std::make_unique<Scene>(*this, buildNumber);
   layout->second(*scene);

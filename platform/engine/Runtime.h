@@ -77,6 +77,8 @@ class Runtime {
 
  private:
   void deliverPlatformEvents();
+  // False, with an error line, for a number that has no scene.
+  bool inBuild(int buildNumber);
 
   Clock& clock_;
   Device& device_;
