@@ -72,6 +72,65 @@ TEST_F(WindowHostTest, AClickOnAButtonChangesThePanelAndEscapeGoesBack) {
   EXPECT_TRUE(showing("s2"));
 }
 
+// Records the drag events its picture receives.
+class DragRecorder : public engine::Script {
+ public:
+  const engine::ScriptType& type() const override {
+    static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<DragRecorder>("DragRecorder").build();
+    return scriptType;
+  }
+  int begun{0};
+  float totalDx{0};
+  float totalDy{0};
+
+ protected:
+  void onBeginDrag() override { ++begun; }
+  void onDrag(float dx, float dy) override {
+    totalDx += dx;
+    totalDy += dy;
+  }
+};
+
+TEST_F(WindowHostTest, ADragOverAPictureSendsBeginDragThenItsMovementUpwardPositive) {
+  DragRecorder* recorder = nullptr;
+  host->runtime().addScene(99, [&recorder](engine::Scene& scene) {
+    auto& picture = scene.root().addChild("dragged", {200, 200}, {0, 0, 0});
+    picture.addPicture("splash/emblem.png");
+    recorder = &picture.addScript<DragRecorder>();
+  });
+  host->runtime().loadSceneNow(99);
+  host->frame();
+  int x = 0;
+  int y = 0;
+  SDL_RenderLogicalToWindow(host->renderer(), 270, 480, &x, &y);
+  float scale = 1;
+  SDL_RenderGetScale(host->renderer(), &scale, nullptr);
+  const auto push = [&](SDL_Event event) {
+    event.button.windowID = SDL_GetWindowID(host->window());
+    SDL_PushEvent(&event);
+    host->frame();
+  };
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = x;
+  down.button.y = y;
+  push(down);
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.state = SDL_BUTTON_LMASK;
+  move.motion.x = x;
+  move.motion.y = y - 20;
+  move.motion.xrel = 0;
+  move.motion.yrel = -20;
+  push(move);
+  push(move);
+  host->frame();
+  EXPECT_EQ(recorder->begun, 1);
+  EXPECT_NEAR(recorder->totalDy, 40 / scale, 2) << "moving up is positive";
+  EXPECT_NEAR(recorder->totalDx, 0, 0.01);
+}
+
 TEST_F(WindowHostTest, AnIdleAppStopsDrawing) {
   for (int i = 0; i < 3; ++i) host->frame();
   EXPECT_FALSE(host->drewLastFrame());
