@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AdsDemo.h"
+#include "platform/services/SimulatedConsent.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
 
@@ -129,6 +130,35 @@ TEST_F(WindowHostTest, ADragOverAPictureSendsBeginDragThenItsMovementUpwardPosit
   EXPECT_EQ(recorder->begun, 1);
   EXPECT_NEAR(recorder->totalDy, 40 / scale, 2) << "moving up is positive";
   EXPECT_NEAR(recorder->totalDx, 0, 0.01);
+}
+
+TEST_F(WindowHostTest, ThePersonAnswersTheConsentFormWithAClick) {
+  host.reset();
+  options.consent.mode = platform::ConsentMode::Form;
+  options.consent.infoDelay = 0;
+  host = std::make_unique<host::WindowHost>(options);
+  host->runtime().loadSceneNow(2);
+  controller = host->runtime().currentScene()->findScript<AdsDemo>();
+  for (int i = 0; i < 240 && !platform::consentManager().consent().has_value(); ++i) host->frame();
+  auto& consent = dynamic_cast<platform::SimulatedConsent&>(platform::consentManager());
+  for (int i = 0; i < 240 && !consent.formOpen(); ++i) host->frame();
+  ASSERT_TRUE(consent.formOpen());
+  const SDL_Rect choice = render::overlay_layout::consentNonPersonalised;
+  int x = 0;
+  int y = 0;
+  SDL_RenderLogicalToWindow(host->renderer(), static_cast<float>(choice.x + choice.w / 2),
+                            static_cast<float>(choice.y + choice.h / 2), &x, &y);
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.windowID = SDL_GetWindowID(host->window());
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = x;
+  down.button.y = y;
+  SDL_PushEvent(&down);
+  for (int i = 0; i < 3; ++i) host->frame();
+  EXPECT_FALSE(consent.formOpen());
+  ASSERT_TRUE(controller->currentConsent.has_value());
+  EXPECT_EQ(controller->currentConsent->status, platform::ConsentStatus::NonPersonalized);
 }
 
 TEST_F(WindowHostTest, AnIdleAppStopsDrawing) {
