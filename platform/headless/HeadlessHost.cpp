@@ -44,10 +44,7 @@ int runHeadless(const Options& options, const std::vector<ScenarioLine>& scenari
 
   engine::Runtime runtime(clock, device);
   TraceWriter trace(output, clock);
-  runtime.addTraceSink([&trace](std::string_view channel, std::string_view details) { trace.write(channel, details); });
-  runtime.log().addSink([&trace](engine::LogLevel level, std::string_view text) {
-    trace.write(level == engine::LogLevel::Error ? "error" : "log", text);
-  });
+  trace.attach(runtime);
 
   platform::EventTimeline timeline(runtime);
   platform::SimulatedConsent consent(runtime, timeline, options.consent);
@@ -61,13 +58,10 @@ int runHeadless(const Options& options, const std::vector<ScenarioLine>& scenari
   const auto shot = [&](const std::string& file) -> std::optional<std::string> {
     try {
       if (!canvas) canvas = std::make_unique<render::OffscreenCanvas>(options.assetsDir);
-      canvas->draw(*runtime.currentScene(), overlaysOf(ads, consent, device));
     } catch (const std::exception& failure) {
       return failure.what();
     }
-    std::string error;
-    if (!canvas->savePng(file, error)) return error;
-    return std::nullopt;
+    return canvas->shoot(*runtime.currentScene(), overlaysOf(ads, consent, device), file);
   };
   ScenarioRunner runner(
       runtime, consent, ads,

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/engine/Runtime.h"
+
 namespace host {
 
 std::string formatTime(const engine::Clock& clock) {
@@ -22,6 +24,13 @@ std::string escapeNewlines(std::string_view text) {
     }
   }
   return escaped;
+}
+
+void TraceWriter::attach(engine::Runtime& runtime) {
+  runtime.addTraceSink([this](std::string_view channel, std::string_view details) { write(channel, details); });
+  runtime.log().addSink([this](engine::LogLevel level, std::string_view text) {
+    write(level == engine::LogLevel::Error ? "error" : "log", text);
+  });
 }
 
 void TraceWriter::write(std::string_view channel, std::string_view details) {

@@ -8,12 +8,18 @@
 
 #include "platform/engine/Clock.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace host {
 
 class TraceWriter {
  public:
   TraceWriter(std::ostream& output, const engine::Clock& clock) : output_(output), clock_(clock) {}
   void write(std::string_view channel, std::string_view details);
+  // Makes this writer the runtime's trace: its reports, and its debug log as `log` and `error` lines.
+  void attach(engine::Runtime& runtime);
 
  private:
   std::ostream& output_;

@@ -51,4 +51,12 @@ bool OffscreenCanvas::savePng(const std::string& path, std::string& error) const
   return false;
 }
 
+std::optional<std::string> OffscreenCanvas::shoot(const engine::Scene& scene, const OverlayState& overlays,
+                                                  const std::string& path) {
+  draw(scene, overlays);
+  std::string error;
+  if (!savePng(path, error)) return error;
+  return std::nullopt;
+}
+
 }  // namespace render

@@ -2,6 +2,7 @@
 // tests: no display is needed (SDL's dummy video driver), and the surface can be read or saved as PNG.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/Color.h"
@@ -20,6 +21,8 @@ class OffscreenCanvas {
   engine::Color pixel(int x, int y) const;
   // False with SDL's message in `error` when the file cannot be written.
   bool savePng(const std::string& path, std::string& error) const;
+  // Draws and saves in one go: the error message when the file cannot be written.
+  std::optional<std::string> shoot(const engine::Scene& scene, const OverlayState& overlays, const std::string& path);
   FontLibrary& fonts() { return *fonts_; }
 
  private:

@@ -166,8 +166,6 @@ void SimulatedConsent::formGone(SimulatedConsentForm& form) {
   if (openForm_ == &form) openForm_ = nullptr;
 }
 
-SimulatedConsentForm* SimulatedConsent::latestForm() const { return newestForm_; }
-
 bool SimulatedConsent::deliverInfoUpdated(ConsentZone zone, ConsentStatus status) {
   if (infoListener_ == nullptr) return false;
   timeline_.next("onConsentInfoUpdated", [this, zone, status] {
@@ -186,7 +184,7 @@ bool SimulatedConsent::deliverInfoFailed(int code, const std::string& reason) {
 }
 
 bool SimulatedConsent::deliverFormLoaded() {
-  SimulatedConsentForm* form = latestForm();
+  SimulatedConsentForm* form = newestForm_;
   if (form == nullptr) return false;
   soon("onConsentFormLoaded", [this, form] {
     if (!forms_.contains(form)) return;
@@ -197,7 +195,7 @@ bool SimulatedConsent::deliverFormLoaded() {
 }
 
 bool SimulatedConsent::deliverFormError(const std::string& reason) {
-  SimulatedConsentForm* form = latestForm();
+  SimulatedConsentForm* form = newestForm_;
   if (form == nullptr) return false;
   soon("onConsentFormError", [this, form, reason] {
     if (forms_.contains(form)) form->listener_.onConsentFormError({reason, 0});
@@ -206,7 +204,7 @@ bool SimulatedConsent::deliverFormError(const std::string& reason) {
 }
 
 bool SimulatedConsent::deliverFormOpened() {
-  SimulatedConsentForm* form = latestForm();
+  SimulatedConsentForm* form = newestForm_;
   if (form == nullptr) return false;
   soon("onConsentFormOpened", [this, form] {
     if (!forms_.contains(form)) return;
@@ -217,7 +215,7 @@ bool SimulatedConsent::deliverFormOpened() {
 }
 
 bool SimulatedConsent::deliverFormClosed(ConsentStatus status) {
-  SimulatedConsentForm* form = latestForm();
+  SimulatedConsentForm* form = newestForm_;
   if (form == nullptr) return false;
   soon("onConsentFormClosed", [this, form, status] {
     if (!forms_.contains(form)) return;

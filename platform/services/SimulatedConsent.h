@@ -69,7 +69,6 @@ class SimulatedConsent final : public ConsentManager {
   void formGone(SimulatedConsentForm& form);
   void openForm(SimulatedConsentForm& form, std::string_view how);
   void closeForm(SimulatedConsentForm& form, ConsentStatus status);
-  SimulatedConsentForm* latestForm() const;
 
   engine::Runtime& runtime_;
   EventTimeline& timeline_;

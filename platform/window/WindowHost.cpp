@@ -80,12 +80,8 @@ int WindowHost::run(const std::optional<std::vector<ScenarioLine>>& scenario) {
   if (scenario) {
     ScenarioRunner runner(
         runtime_, consent_, ads_, [](std::string_view, std::string_view) {}, [this] { frame(); },
-        [this](const std::string& file) -> std::optional<std::string> {
-          render::OffscreenCanvas canvas(options_.assetsDir);
-          canvas.draw(*runtime_.currentScene(), overlays());
-          std::string error;
-          if (!canvas.savePng(file, error)) return error;
-          return std::nullopt;
+        [this](const std::string& file) {
+          return render::OffscreenCanvas(options_.assetsDir).shoot(*runtime_.currentScene(), overlays(), file);
         });
     if (const int code = runner.run(*scenario); code != 0) return code;
   }

@@ -10,6 +10,7 @@
 #include "catalog/ModConfig.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/TextLayout.h"
+#include "support/CatalogTexts.h"
 
 namespace {
 
@@ -21,19 +22,8 @@ class TextTest : public ::testing::Test {
 
 std::vector<std::string> everyText() {
   std::vector<std::string> texts;
-  for (std::string_view text :
-       {ModConfig::ModName1EN, ModConfig::ModName1RU, ModConfig::ModName1ESP, ModConfig::ModName1POR, ModConfig::ModName1ARA,
-        ModConfig::ModName2EN, ModConfig::ModName2RU, ModConfig::ModName2ESP, ModConfig::ModName2POR, ModConfig::ModName2ARA,
-        ModConfig::ModName3EN, ModConfig::ModName3RU, ModConfig::ModName3ESP, ModConfig::ModName3POR, ModConfig::ModName3ARA,
-        ModConfig::AboutModeEN1, ModConfig::AboutModeRU1, ModConfig::AboutModeSpanish1, ModConfig::AboutModePortuguese1,
-        ModConfig::AboutModeArabic1, ModConfig::AboutModeEN1_2, ModConfig::AboutModeRU1_2, ModConfig::AboutModeSpanish1_2,
-        ModConfig::AboutModePortuguese1_2, ModConfig::AboutModeArabic1_2, ModConfig::AboutModeEN2, ModConfig::AboutModeRU2,
-        ModConfig::AboutModeSpanish2, ModConfig::AboutModePortuguese2, ModConfig::AboutModeArabic2, ModConfig::AboutModeEN2_2,
-        ModConfig::AboutModeRU2_2, ModConfig::AboutModeSpanish2_2, ModConfig::AboutModePortuguese2_2,
-        ModConfig::AboutModeArabic2_2, ModConfig::AboutModeEN3, ModConfig::AboutModeRU3, ModConfig::AboutModeSpanish3,
-        ModConfig::AboutModePortuguese3, ModConfig::AboutModeArabic3, ModConfig::AboutModeEN3_2, ModConfig::AboutModeRU3_2,
-        ModConfig::AboutModeSpanish3_2, ModConfig::AboutModePortuguese3_2, ModConfig::AboutModeArabic3_2}) {
-    texts.emplace_back(text);
+  for (const auto& catalogue : {testing_support::catalogTitles(), testing_support::catalogDescriptions()}) {
+    for (const auto& entry : catalogue) texts.emplace_back(entry.text);
   }
   for (const app::LocalizedText& localized :
        {captions::loading, captions::mods, captions::skins, captions::install, captions::preview, captions::back,

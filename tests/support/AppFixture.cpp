@@ -24,10 +24,7 @@ RunningApp::RunningApp(ServiceSettings settings)
       consent_(runtime_, timeline_, settings.consent),
       ads_(runtime_, timeline_, settings.ads),
       scope_({&ads_, &consent_}) {
-  runtime_.addTraceSink([this](std::string_view channel, std::string_view details) { writer_.write(channel, details); });
-  runtime_.log().addSink([this](engine::LogLevel level, std::string_view text) {
-    writer_.write(level == engine::LogLevel::Error ? "error" : "log", text);
-  });
+  writer_.attach(runtime_);
 }
 
 RunningApp::~RunningApp() {
