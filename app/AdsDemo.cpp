@@ -116,15 +116,6 @@ engine::FrameTask AdsDemo::loadScene(engine::SceneObject* sc) {
   co_await engine::waitSeconds(0.1);
 }
 
-void AdsDemo::showInterstitial() {
-  auto& service = platform::advertising();
-  if (service.canShow(platform::ad_kind::interstitial)) {
-    service.show(platform::ad_kind::interstitial);
-  } else {
-    interIsShow = true;
-  }
-}
-
 void AdsDemo::BackSkin() {
   engine::SceneObject* skinPanels[] = {s7, s8, s9, s10, s11};
   if (SelectMod::SKIN < 1 || SelectMod::SKIN > 5) return;

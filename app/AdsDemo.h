@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/InterstitialGate.h"
 #include "catalog/ModConfig.h"
 #include "platform/engine/Elements.h"
 #include "platform/engine/Script.h"
@@ -21,6 +22,7 @@
 class SaveSkin;
 
 class AdsDemo : public engine::Script,
+                public InterstitialGate,
                 public platform::ConsentFormListener,
                 public platform::ConsentInfoListener,
                 public platform::BannerListener,
@@ -28,11 +30,10 @@ class AdsDemo : public engine::Script,
                 public platform::RewardedVideoListener,
                 public platform::PermissionListener {
  public:
+  // `ads` and `interIsShow` come with the interstitial gate.
   // Class set-up: the key is copied from the configuration record and A starts clear, both at
   // constant initialisation, so that no read from any file can find them unset.
   static constinit inline std::string_view appKey{ModConfig::ironsourse};
-  static constinit inline bool ads{false};
-  static constinit inline bool interIsShow{false};
   static constinit inline bool isDown{false};
   static constinit inline bool LoadA{false};
   static constinit inline bool A{false};
@@ -73,7 +74,6 @@ class AdsDemo : public engine::Script,
   void Back(engine::SceneObject* scene);
   void LoadScene(engine::SceneObject* scene);
   engine::FrameTask loadScene(engine::SceneObject* sc);
-  void showInterstitial();
   void BackSkin();
   void isSkinFalse();
 

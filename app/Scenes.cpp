@@ -1,13 +1,49 @@
 #include "app/Scenes.h"
 
-#include "platform/engine/Runtime.h"
+#include "app/AdsDemo.h"
+#include "platform/engine/SceneObject.h"
+#include "skins/SaveSkin.h"
+#include "skins/SelectMod.h"
 
 namespace app {
+namespace {
 
-void registerScenes(engine::Runtime& runtime) {
-  runtime.addScene(0, layOutFirstSplash);
-  runtime.addScene(1, layOutSecondSplash);
-  runtime.addScene(2, layOutMainScene);
+const char* bit(bool value) { return value ? "1" : "0"; }
+
+std::string visiblePanels(const engine::Scene* scene) {
+  if (scene == nullptr || scene->buildNumber() != 2) return "-";
+  std::string panels;
+  for (int i = 1; i <= 15; ++i) {
+    const std::string name = "s" + std::to_string(i);
+    const engine::SceneObject* panel = scene->find(name);
+    if (panel == nullptr || !panel->activeInHierarchy()) continue;
+    panels += (panels.empty() ? "" : ",") + name;
+  }
+  return panels.empty() ? "-" : panels;
+}
+
+}  // namespace
+
+const host::AppDefinition& definition() {
+  static const host::AppDefinition app{
+      .title = "Block Mods & Skins",
+      .scenes = {{0, layOutFirstSplash}, {1, layOutSecondSplash}, {2, layOutMainScene}},
+      .firstScene = 0,
+      .stateLine = stateLine,
+  };
+  return app;
+}
+
+std::string stateLine(const engine::Runtime& runtime) {
+  const engine::Scene* scene = runtime.currentScene();
+  std::string line = "scene=" + (scene ? std::to_string(scene->buildNumber()) : std::string("-"));
+  line += " panel=" + visiblePanels(scene);
+  line += " MOD=" + std::to_string(SelectMod::MOD) + " SKIN=" + std::to_string(SelectMod::SKIN);
+  const bool skins[] = {SaveSkin::isSkin1, SaveSkin::isSkin2, SaveSkin::isSkin3, SaveSkin::isSkin4, SaveSkin::isSkin5};
+  for (int i = 0; i < 5; ++i) line += " isSkin" + std::to_string(i + 1) + "=" + bit(skins[i]);
+  line += std::string(" ads=") + bit(AdsDemo::ads) + " interIsShow=" + bit(AdsDemo::interIsShow) +
+          " isDown=" + bit(AdsDemo::isDown) + " LoadA=" + bit(AdsDemo::LoadA);
+  return line;
 }
 
 }  // namespace app

@@ -9,7 +9,7 @@ namespace {
 
 void mainScene(testing_support::RunningApp& app) {
   testing_support::resetSharedState();
-  app::registerScenes(app.runtime());
+  host::addScenes(app.runtime(), app::definition());
   app.runtime().loadSceneNow(2);
   app.runFor(15);
 }

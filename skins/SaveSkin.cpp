@@ -1,9 +1,8 @@
 #include "skins/SaveSkin.h"
 
-#include "app/AdsDemo.h"
 #include "platform/engine/SceneObject.h"
 
-SaveSkin::SaveSkin() : ad(std::make_unique<AdsDemo>()) {}
+SaveSkin::SaveSkin() : ad(std::make_unique<InterstitialGate>()) {}
 
 SaveSkin::~SaveSkin() = default;
 

@@ -4,10 +4,9 @@
 
 #include <memory>
 
+#include "ads/InterstitialGate.h"
 #include "platform/engine/Elements.h"
 #include "platform/engine/Script.h"
-
-class AdsDemo;
 
 class SaveSkin : public engine::Script {
  public:
@@ -24,6 +23,6 @@ class SaveSkin : public engine::Script {
 
   // The label this script's own notice uses (set in the scene).
   engine::TextLabel* toast{nullptr};
-  // Made with every SaveSkin and never placed: it serves only to show interstitials.
-  std::unique_ptr<AdsDemo> ad;
+  // Made with every SaveSkin: it serves only to show interstitials, from the shared gate.
+  std::unique_ptr<InterstitialGate> ad;
 };

@@ -5,16 +5,14 @@
 #include <iosfwd>
 #include <vector>
 
-#include "platform/headless/Options.h"
-#include "platform/headless/Scenario.h"
+#include "platform/host/AppDefinition.h"
+#include "platform/host/Options.h"
+#include "platform/host/Scenario.h"
 
 namespace host {
 
 // Runs the scenario; returns the process exit code.
-int runHeadless(const Options& options, const std::vector<ScenarioLine>& scenario, std::ostream& trace);
-
-// Reads and parses the scenario named by the options (the shipped demo without one); on failure
-// writes the message to stderr and returns nothing.
-std::optional<std::vector<ScenarioLine>> loadScenario(const Options& options);
+int runHeadless(const AppDefinition& app, const Options& options, const std::vector<ScenarioLine>& scenario,
+                std::ostream& trace);
 
 }  // namespace host

@@ -5,10 +5,9 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "app/Scenes.h"
 #include "platform/engine/Lifecycle.h"
-#include "platform/headless/ScenarioRunner.h"
-#include "platform/headless/ServiceOverlays.h"
+#include "platform/host/ScenarioRunner.h"
+#include "platform/host/ServiceOverlays.h"
 #include "platform/render/OffscreenCanvas.h"
 
 namespace host {
@@ -17,16 +16,6 @@ namespace {
 constexpr int kCanvasWidth = 540;
 constexpr int kCanvasHeight = 960;
 constexpr Uint32 kFrameMilliseconds = 1000 / 60;
-
-platform::ConsentSimulationSettings personAnswers(platform::ConsentSimulationSettings settings) {
-  settings.answerOnTimer = false;
-  return settings;
-}
-
-platform::AdSimulationSettings personCloses(platform::AdSimulationSettings settings) {
-  settings.closeOnTimers = false;
-  return settings;
-}
 
 // A start size that fits the screen: nine tenths of its usable height, at most the canvas itself.
 SDL_Rect startSize() {
@@ -38,13 +27,11 @@ SDL_Rect startSize() {
 
 }  // namespace
 
-WindowHost::WindowHost(const Options& options)
-    : options_(options),
+WindowHost::WindowHost(const AppDefinition& app, const Options& options)
+    : app_(app),
+      options_(options),
       runtime_(clock_, device_),
-      timeline_(runtime_),
-      consent_(runtime_, timeline_, personAnswers(options.consent)),
-      ads_(runtime_, timeline_, personCloses(options.ads)),
-      services_({&ads_, &consent_}) {
+      services_(runtime_, {options.consent, options.ads}, platform::WhoAnswers::Person) {
   device_.setLanguage(options.language);
   device_.setPlatform(options.platform);
   device_.setScreenHeight(options.screenHeight);
@@ -55,7 +42,7 @@ WindowHost::WindowHost(const Options& options)
   render::initialiseSdl(true);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const SDL_Rect size = startSize();
-  window_.reset(SDL_CreateWindow("Block Mods & Skins", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+  window_.reset(SDL_CreateWindow(app_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -66,8 +53,8 @@ WindowHost::WindowHost(const Options& options)
   fonts_ = std::make_unique<render::FontLibrary>();
   drawing_ = std::make_unique<render::Renderer>(renderer_.get(), options.assetsDir, *fonts_);
 
-  app::registerScenes(runtime_);
-  runtime_.loadSceneNow(0);
+  addScenes(runtime_, app_);
+  runtime_.loadSceneNow(app_.firstScene);
 }
 
 WindowHost::~WindowHost() {
@@ -79,7 +66,7 @@ WindowHost::~WindowHost() {
 int WindowHost::run(const std::optional<std::vector<ScenarioLine>>& scenario) {
   if (scenario) {
     ScenarioRunner runner(
-        runtime_, consent_, ads_, [](std::string_view, std::string_view) {}, [this] { frame(); },
+        app_, runtime_, services_, [](std::string_view, std::string_view) {}, [this] { frame(); },
         [this](const std::string& file) {
           return render::OffscreenCanvas(options_.assetsDir).shoot(*runtime_.currentScene(), overlays(), file);
         });
@@ -89,7 +76,7 @@ int WindowHost::run(const std::optional<std::vector<ScenarioLine>>& scenario) {
   return 0;
 }
 
-render::OverlayState WindowHost::overlays() const { return overlaysOf(ads_, consent_, device_); }
+render::OverlayState WindowHost::overlays() const { return overlaysOf(services_, device_); }
 
 void WindowHost::frame() {
   const Uint32 started = SDL_GetTicks();
@@ -145,16 +132,16 @@ void WindowHost::handle(const SDL_Event& event) {
 
 void WindowHost::pointerDown(float x, float y) {
   // The service's faces are modal: while one is up, only its own controls answer.
-  if (consent_.formOpen()) {
+  if (services_.consent().formOpen()) {
     if (render::contains(render::overlay_layout::consentPersonalised, x, y)) {
-      consent_.answerForm(platform::ConsentStatus::Personalized);
+      services_.consent().answerForm(platform::ConsentStatus::Personalized);
     } else if (render::contains(render::overlay_layout::consentNonPersonalised, x, y)) {
-      consent_.answerForm(platform::ConsentStatus::NonPersonalized);
+      services_.consent().answerForm(platform::ConsentStatus::NonPersonalized);
     }
     return;
   }
-  if (ads_.showing()) {
-    if (render::contains(render::overlay_layout::closeButton, x, y)) ads_.closeShown(ads_.rewardSecondsLeft() <= 0);
+  if (services_.ads().showing()) {
+    if (render::contains(render::overlay_layout::closeButton, x, y)) services_.ads().closeShown(services_.ads().rewardSecondsLeft() <= 0);
     return;
   }
   engine::Scene* scene = runtime_.currentScene();

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "platform/engine/Runtime.h"
-#include "platform/headless/Options.h"
-#include "platform/headless/Scenario.h"
+#include "platform/host/AppDefinition.h"
+#include "platform/host/Options.h"
+#include "platform/host/Scenario.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/EventTimeline.h"
-#include "platform/services/Platform.h"
+#include "platform/services/ServiceStack.h"
 
 namespace host {
 
 class WindowHost {
  public:
   // Throws with SDL's reason when no window can be opened.
-  explicit WindowHost(const Options& options);
+  WindowHost(const AppDefinition& app, const Options& options);
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
   ~WindowHost();
@@ -42,14 +42,12 @@ class WindowHost {
   void pointerUp(float x, float y);
   render::OverlayState overlays() const;
 
+  const AppDefinition& app_;
   Options options_;
   engine::RealClock clock_;
   engine::Device device_;
   engine::Runtime runtime_;
-  platform::EventTimeline timeline_;
-  platform::SimulatedConsent consent_;
-  platform::SimulatedAdvertising ads_;
-  platform::PlatformScope services_;
+  platform::ServiceStack services_;
   render::WindowHandle window_;
   render::RendererHandle renderer_;
   std::unique_ptr<render::FontLibrary> fonts_;

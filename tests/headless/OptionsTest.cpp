@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/Options.h"
+#include "platform/host/Options.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/headless/Scenario.h"
+#include "platform/host/Scenario.h"
 
 namespace {
 

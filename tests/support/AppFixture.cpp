@@ -20,10 +20,7 @@ void resetSharedState() {
 RunningApp::RunningApp(ServiceSettings settings)
     : runtime_(clock_, device_),
       writer_(output_, clock_),
-      timeline_(runtime_),
-      consent_(runtime_, timeline_, settings.consent),
-      ads_(runtime_, timeline_, settings.ads),
-      scope_({&ads_, &consent_}) {
+      services_(runtime_, settings) {
   writer_.attach(runtime_);
 }
 

@@ -11,21 +11,15 @@
 #include <vector>
 
 #include "platform/engine/Runtime.h"
-#include "platform/headless/TraceWriter.h"
-#include "platform/services/EventTimeline.h"
-#include "platform/services/Platform.h"
-#include "platform/services/SimulatedAdvertising.h"
-#include "platform/services/SimulatedConsent.h"
+#include "platform/host/TraceWriter.h"
+#include "platform/services/ServiceStack.h"
 
 namespace testing_support {
 
 // Puts every static field of the app back to its value at process start.
 void resetSharedState();
 
-struct ServiceSettings {
-  platform::ConsentSimulationSettings consent{};
-  platform::AdSimulationSettings ads{};
-};
+using platform::ServiceSettings;
 
 class RunningApp {
  public:
@@ -35,8 +29,9 @@ class RunningApp {
   engine::Runtime& runtime() { return runtime_; }
   engine::Device& device() { return device_; }
   engine::VirtualClock& clock() { return clock_; }
-  platform::SimulatedAdvertising& ads() { return ads_; }
-  platform::SimulatedConsent& consent() { return consent_; }
+  platform::SimulatedAdvertising& ads() { return services_.ads(); }
+  platform::SimulatedConsent& consent() { return services_.consent(); }
+  platform::ServiceStack& services() { return services_; }
   engine::Scene& scene() { return *runtime_.currentScene(); }
   engine::SceneObject& object(const std::string& name);
 
@@ -58,10 +53,7 @@ class RunningApp {
   engine::Runtime runtime_;
   std::ostringstream output_;
   host::TraceWriter writer_;
-  platform::EventTimeline timeline_;
-  platform::SimulatedConsent consent_;
-  platform::SimulatedAdvertising ads_;
-  platform::PlatformScope scope_;
+  platform::ServiceStack services_;
 };
 
 class AppTest : public ::testing::Test {

@@ -7,7 +7,7 @@ namespace testing_support {
 void MainSceneTest::start(ServiceSettings settings) {
   app_.reset();
   app_ = std::make_unique<RunningApp>(settings);
-  app::registerScenes(app_->runtime());
+  host::addScenes(app_->runtime(), app::definition());
   app_->runtime().loadSceneNow(2);
   app_->runFor(15);
 }

@@ -4,6 +4,7 @@
 
 #include "app/AdsDemo.h"
 #include "platform/services/SimulatedConsent.h"
+#include "app/Scenes.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
 
@@ -13,7 +14,7 @@ class WindowHostTest : public testing_support::AppTest {
  protected:
   WindowHostTest() {
     options.assetsDir = MODCATALOG_TEST_ASSETS;
-    host = std::make_unique<host::WindowHost>(options);
+    host = std::make_unique<host::WindowHost>(app::definition(), options);
     host->runtime().loadSceneNow(2);
     host->frame();
     controller = host->runtime().currentScene()->findScript<AdsDemo>();
@@ -136,7 +137,7 @@ TEST_F(WindowHostTest, ThePersonAnswersTheConsentFormWithAClick) {
   host.reset();
   options.consent.mode = platform::ConsentMode::Form;
   options.consent.infoDelay = 0;
-  host = std::make_unique<host::WindowHost>(options);
+  host = std::make_unique<host::WindowHost>(app::definition(), options);
   host->runtime().loadSceneNow(2);
   controller = host->runtime().currentScene()->findScript<AdsDemo>();
   for (int i = 0; i < 240 && !platform::consentManager().consent().has_value(); ++i) host->frame();

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/engine/Runtime.h"
-#include "platform/headless/Scenario.h"
-#include "platform/services/SimulatedAdvertising.h"
-#include "platform/services/SimulatedConsent.h"
+#include "platform/host/AppDefinition.h"
+#include "platform/host/Scenario.h"
+#include "platform/services/ServiceStack.h"
 
 namespace host {
 
@@ -24,8 +24,8 @@ class ScenarioRunner {
   // Renders the current frame to a PNG file; an error message when that fails.
   using Shot = std::function<std::optional<std::string>(const std::string& file)>;
 
-  ScenarioRunner(engine::Runtime& runtime, platform::SimulatedConsent& consent, platform::SimulatedAdvertising& ads,
-                 Trace trace, FrameDriver frame, Shot shot);
+  ScenarioRunner(const AppDefinition& app, engine::Runtime& runtime, platform::ServiceStack& services, Trace trace,
+                 FrameDriver frame, Shot shot);
 
   // 0 when every command ran, or the app quit; 2 with a message on stderr otherwise.
   int run(const std::vector<ScenarioLine>& lines);
@@ -39,6 +39,7 @@ class ScenarioRunner {
   void call(const CallCommand& command);
   void consent(const ConsentCommand& command);
 
+  const AppDefinition& app_;
   engine::Runtime& runtime_;
   platform::SimulatedConsent& consent_;
   platform::SimulatedAdvertising& ads_;

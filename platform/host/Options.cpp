@@ -1,4 +1,4 @@
-#include "platform/headless/Options.h"
+#include "platform/host/Options.h"
 
 #include <charconv>
 #include <cmath>

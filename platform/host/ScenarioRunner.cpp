@@ -1,11 +1,11 @@
-#include "platform/headless/ScenarioRunner.h"
+#include "platform/host/ScenarioRunner.h"
 
 #include <charconv>
 #include <iostream>
 #include <stdexcept>
 
 #include "platform/engine/Lifecycle.h"
-#include "platform/headless/StateDump.h"
+#include "platform/host/ObjectLine.h"
 
 namespace host {
 namespace {
@@ -21,11 +21,12 @@ struct Overloaded : Handlers... {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, platform::SimulatedConsent& consent,
-                               platform::SimulatedAdvertising& ads, Trace trace, FrameDriver frame, Shot shot)
-    : runtime_(runtime),
-      consent_(consent),
-      ads_(ads),
+ScenarioRunner::ScenarioRunner(const AppDefinition& app, engine::Runtime& runtime, platform::ServiceStack& services,
+                               Trace trace, FrameDriver frame, Shot shot)
+    : app_(app),
+      runtime_(runtime),
+      consent_(services.consent()),
+      ads_(services.ads()),
       trace_(std::move(trace)),
       frame_(std::move(frame)),
       shot_(std::move(shot)),
@@ -96,7 +97,7 @@ void ScenarioRunner::execute(const Command& command) {
           [this](const ShotCommand& shot) {
             if (auto error = shot_(shot.file)) throw RunError{"shot " + shot.file + ": " + *error};
           },
-          [this](const DumpCommand&) { trace_("state", stateLine(runtime_)); },
+          [this](const DumpCommand&) { trace_("state", app_.stateLine(runtime_)); },
           [this](const DumpFieldCommand& dump) {
             const std::string reference = dump.script + "." + dump.field;
             engine::Script* script = scene().findScript(dump.script);

@@ -1,12 +1,14 @@
-// modcatalog: starts the app in the window host, or in the headless host with --headless or where
-// there is no display, after checking the whole command line and scenario.
+#include "platform/host/Program.h"
+
 #include <cstdlib>
 #include <iostream>
 
 #include "platform/headless/HeadlessHost.h"
-#include "platform/headless/Options.h"
+#include "platform/host/Options.h"
+#include "platform/host/ScenarioFile.h"
 #include "platform/window/WindowHost.h"
 
+namespace host {
 namespace {
 
 std::optional<std::string> environmentVariable(const char* name) {
@@ -17,34 +19,36 @@ std::optional<std::string> environmentVariable(const char* name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  auto parsed = host::parseOptions(argc, argv, environmentVariable);
-  if (auto* error = std::get_if<host::OptionError>(&parsed)) {
+int runProgram(int argc, char** argv, const AppDefinition& app) {
+  auto parsed = parseOptions(argc, argv, environmentVariable);
+  if (auto* error = std::get_if<OptionError>(&parsed)) {
     std::cerr << "modcatalog: " << error->message << '\n';
     return 2;
   }
-  const auto& options = std::get<host::Options>(parsed);
+  const auto& options = std::get<Options>(parsed);
   if (options.help) {
-    std::cout << host::usage();
+    std::cout << usage();
     return 0;
   }
   const bool display = environmentVariable("DISPLAY").has_value() || environmentVariable("WAYLAND_DISPLAY").has_value();
   if (!options.headless && !display) std::cerr << "modcatalog: there is no display; running the headless host\n";
   if (options.headless || !display) {
-    const auto scenario = host::loadScenario(options);
+    const auto scenario = loadScenario(options);
     if (!scenario) return 2;
-    return host::runHeadless(options, *scenario, std::cout);
+    return runHeadless(app, options, *scenario, std::cout);
   }
-  std::optional<std::vector<host::ScenarioLine>> scenario;
+  std::optional<std::vector<ScenarioLine>> scenario;
   if (options.scenarioPath) {
-    scenario = host::loadScenario(options);
+    scenario = loadScenario(options);
     if (!scenario) return 2;
   }
   try {
-    host::WindowHost window(options);
+    WindowHost window(app, options);
     return window.run(scenario);
   } catch (const std::exception& failure) {
     std::cerr << "modcatalog: " << failure.what() << '\n';
     return 1;
   }
 }
+
+}  // namespace host

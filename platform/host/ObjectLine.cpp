@@ -1,29 +1,13 @@
-#include "platform/headless/StateDump.h"
+#include "platform/host/ObjectLine.h"
 
 #include <cstdio>
 
-#include "app/AdsDemo.h"
-#include "platform/engine/Runtime.h"
 #include "platform/engine/SceneObject.h"
-#include "skins/SaveSkin.h"
-#include "skins/SelectMod.h"
 
 namespace host {
 namespace {
 
 const char* bit(bool value) { return value ? "1" : "0"; }
-
-std::string visiblePanels(const engine::Scene* scene) {
-  if (scene == nullptr) return "-";
-  std::string panels;
-  for (int i = 1; i <= 15; ++i) {
-    const std::string name = "s" + std::to_string(i);
-    const engine::SceneObject* panel = scene->find(name);
-    if (panel == nullptr || !panel->activeInHierarchy()) continue;
-    panels += (panels.empty() ? "" : ",") + name;
-  }
-  return panels.empty() ? "-" : panels;
-}
 
 std::string quoted(const std::string& text) {
   std::string result = "\"";
@@ -41,18 +25,6 @@ std::string general(float value) {
 }
 
 }  // namespace
-
-std::string stateLine(const engine::Runtime& runtime) {
-  const engine::Scene* scene = runtime.currentScene();
-  std::string line = "scene=" + (scene ? std::to_string(scene->buildNumber()) : std::string("-"));
-  line += " panel=" + visiblePanels(scene);
-  line += " MOD=" + std::to_string(SelectMod::MOD) + " SKIN=" + std::to_string(SelectMod::SKIN);
-  const bool skins[] = {SaveSkin::isSkin1, SaveSkin::isSkin2, SaveSkin::isSkin3, SaveSkin::isSkin4, SaveSkin::isSkin5};
-  for (int i = 0; i < 5; ++i) line += " isSkin" + std::to_string(i + 1) + "=" + bit(skins[i]);
-  line += std::string(" ads=") + bit(AdsDemo::ads) + " interIsShow=" + bit(AdsDemo::interIsShow) +
-          " isDown=" + bit(AdsDemo::isDown) + " LoadA=" + bit(AdsDemo::LoadA);
-  return line;
-}
 
 std::string objectLine(const std::string& reference, const engine::SceneObject* object) {
   if (object == nullptr) return reference + " none";

@@ -1,4 +1,4 @@
-#include "platform/headless/Scenario.h"
+#include "platform/host/Scenario.h"
 
 #include <charconv>
 #include <cmath>

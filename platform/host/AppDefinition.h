@@ -1,0 +1,24 @@
+// What an app tells the hosts about itself: its name for the window, its scenes by build number,
+// the scene the engine loads first and the state line that a scenario's `dump` prints. The hosts
+// know nothing of the app beyond this.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/engine/Runtime.h"
+
+namespace host {
+
+struct AppDefinition {
+  std::string title;
+  std::map<int, engine::SceneLayout> scenes;
+  int firstScene{0};
+  std::function<std::string(const engine::Runtime&)> stateLine;
+};
+
+// Registers every scene of the app with the runtime.
+void addScenes(engine::Runtime& runtime, const AppDefinition& app);
+
+}  // namespace host

@@ -1,0 +1,12 @@
+// What the simulated services show over the app right now, for the renderer.
+#pragma once
+
+#include "platform/engine/Device.h"
+#include "platform/render/Overlays.h"
+#include "platform/services/ServiceStack.h"
+
+namespace host {
+
+render::OverlayState overlaysOf(const platform::ServiceStack& services, const engine::Device& device);
+
+}  // namespace host
