@@ -1,13 +1,25 @@
 #include "platform/engine/Clock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
 
+bool isRepresentableDuration(double seconds) { return seconds >= 0 && seconds <= kLongestDurationSeconds; }
+
 Ticks Clock::fromSeconds(double seconds) const {
-  const auto microseconds = static_cast<Ticks>(std::llround(seconds * 1e6));
+  if (!(seconds > 0)) return 0;
+  const double bounded = std::min(seconds, kLongestDurationSeconds);
+  const auto microseconds = static_cast<Ticks>(std::llround(bounded * 1e6));
   return microseconds * (ticksPerSecond() / 1'000'000);
+}
+
+Ticks Clock::deadlineAfter(double seconds) const {
+  const Ticks duration = fromSeconds(seconds);
+  const Ticks start = now();
+  return start > std::numeric_limits<Ticks>::max() - duration ? std::numeric_limits<Ticks>::max() : start + duration;
 }
 
 std::int64_t Clock::milliseconds(Ticks ticks) const {

@@ -10,6 +10,14 @@ namespace engine {
 
 using Ticks = std::int64_t;
 
+// The longest duration that a wait, a delay or an option may name: about 31 years, which the tick
+// count holds at any frame rate up to 1000 per second, summed thousands of times over. Input that
+// asks for more is refused where it is read; the engine clamps what code asks for.
+inline constexpr double kLongestDurationSeconds = 1e9;
+
+// True for a number of seconds from 0 to kLongestDurationSeconds.
+bool isRepresentableDuration(double seconds);
+
 class Clock {
  public:
   virtual ~Clock() = default;
@@ -20,7 +28,10 @@ class Clock {
   virtual void advanceFrame() = 0;
 
   // Seconds are taken to the microsecond, so that 0.05 s is exactly three frames at 60 per second.
+  // Negative or not-a-number durations count as 0, longer ones as kLongestDurationSeconds.
   Ticks fromSeconds(double seconds) const;
+  // now() plus the duration, kept within the tick range.
+  Ticks deadlineAfter(double seconds) const;
   // Milliseconds since the start, rounded to the nearest.
   std::int64_t milliseconds(Ticks ticks) const;
 };

@@ -35,7 +35,7 @@ void FrameWait::await_suspend(std::coroutine_handle<FrameTask::promise_type> han
 
 FrameWait waitSeconds(double seconds) {
   const Clock& clock = Runtime::current().clock();
-  const Ticks end = clock.now() + clock.fromSeconds(seconds);
+  const Ticks end = clock.deadlineAfter(seconds);
   return FrameWait([&clock, end] { return clock.now() >= end; });
 }
 

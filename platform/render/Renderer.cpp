@@ -84,23 +84,28 @@ void Renderer::drawObject(const engine::SceneObject& object, const engine::Scene
 }
 
 void Renderer::fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth) {
+  // An opaque colour replaces what is under it, so it needs no blending: in the software renderer
+  // that makes a text-heavy page several times cheaper, with the same pixels.
+  SDL_SetRenderDrawBlendMode(target_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
   radius = std::clamp(radius, 0, std::min(rect.w, rect.h) / 2);
   const int right = rect.x + std::min(clipWidth, rect.w);
-  for (int row = 0; row < rect.h; ++row) {
-    int inset = 0;
-    const int fromEdge = row < radius ? radius - row : row >= rect.h - radius ? row - (rect.h - radius) + 1 : 0;
-    if (fromEdge > 0) {
-      const double dy = fromEdge - 0.5;
-      inset = radius - static_cast<int>(std::lround(std::sqrt(std::max(0.0, radius * radius - dy * dy))));
-    }
+  const auto fillRows = [&](int firstRow, int rows, int inset) {
     const int left = rect.x + inset;
     const int end = std::min(right, rect.x + rect.w - inset);
-    if (end > left) {
-      const SDL_Rect span{left, rect.y + row, end - left, 1};
-      SDL_RenderFillRect(target_, &span);
-    }
+    if (end <= left || rows <= 0) return;
+    const SDL_Rect span{left, rect.y + firstRow, end - left, rows};
+    SDL_RenderFillRect(target_, &span);
+  };
+  // The rounded rows one by one, the straight middle as one rectangle.
+  for (int row = 0; row < radius; ++row) {
+    const double dy = radius - row - 0.5;
+    const int inset = radius - static_cast<int>(std::lround(std::sqrt(std::max(0.0, radius * radius - dy * dy))));
+    fillRows(row, 1, inset);
+    fillRows(rect.h - 1 - row, 1, inset);
   }
+  fillRows(radius, rect.h - 2 * radius, 0);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::drawPicture(const engine::Picture& picture, const SDL_Rect& rect) {

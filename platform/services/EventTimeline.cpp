@@ -11,7 +11,7 @@ EventTimeline::~EventTimeline() { runtime_.removeEventSource(*this); }
 void EventTimeline::after(double seconds, const void* owner, std::string description, std::function<void()> deliver,
                           Receiver receiver) {
   const engine::Clock& clock = runtime_.clock();
-  pending_.push_back({clock.now() + clock.fromSeconds(seconds), nextOrder_++, owner, std::move(description),
+  pending_.push_back({clock.deadlineAfter(seconds), nextOrder_++, owner, std::move(description),
                       std::move(deliver), std::move(receiver)});
 }
 
