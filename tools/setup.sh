@@ -36,10 +36,30 @@ ensure_packages() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# The preset files decide how a tree is configured, and CMake does not watch them: a tree remembers
+# the ones it was last configured with, so that an edit reaches it on the next build.
+presets_checksum() {
+  local file
+  for file in CMakePresets.json CMakeUserPresets.json; do
+    if [ -f "$project_root/$file" ]; then
+      (cd "$project_root" && sha256sum "$file")
+    fi
+  done
+}
+
+# A configure that failed leaves a cache but no build.ninja; the stamp goes before configuring so
+# that such a tree, and one whose presets changed, is configured again on the next run.
 build_preset() {
   local preset=$1
-  if [ ! -f "$project_root/build/$preset/CMakeCache.txt" ]; then
-    cmake --preset "$preset" -S "$project_root" >&2
+  local build_dir="$project_root/build/$preset"
+  local stamp="$build_dir/presets.sha256"
+  local checksum
+  checksum=$(presets_checksum)
+  if [ ! -f "$build_dir/build.ninja" ] || [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$checksum" ]; then
+    rm -f "$stamp"
+    (cd "$project_root" && cmake --preset "$preset") >&2 || return $?
+    printf '%s\n' "$checksum" >"$stamp"
   fi
-  cmake --build --preset "$preset" >&2
+  # A build preset is looked up in the working directory's preset files.
+  (cd "$project_root" && cmake --build --preset "$preset") >&2
 }
