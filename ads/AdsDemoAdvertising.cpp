@@ -15,9 +15,11 @@ namespace {
 constexpr std::string_view kRewardPlacement = "rewardPlacement";
 constexpr std::string_view kDefaultPlacement = "default";
 
+// The ordinary decimal form, never an exponent: 100000, 0.5, 0.0001; the shortest that reads back
+// as the same number.
 std::string decimal(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return {buffer, result.ptr};
 }
 
@@ -59,9 +61,9 @@ void AdsDemo::initWithoutConsent() {
 
 void AdsDemo::registerReceivers() {
   auto& service = platform::advertising();
-  service.setBannerCallbacks(this);
-  service.setInterstitialCallbacks(this);
-  service.setRewardedVideoCallbacks(this);
+  bannerEvents_ = service.setBannerCallbacks(*this);
+  interstitialEvents_ = service.setInterstitialCallbacks(*this);
+  rewardedVideoEvents_ = service.setRewardedVideoCallbacks(*this);
 }
 
 void AdsDemo::initialize() { initWithConsent(currentConsent.has_value()); }

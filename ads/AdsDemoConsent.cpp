@@ -10,7 +10,16 @@
 
 using engine::logInfo;
 
-void AdsDemo::requestConsentInfoUpdate() { consentManager->requestConsentInfoUpdate(appKey, *this); }
+bool AdsDemo::hasConsentManager(std::string_view handler) const {
+  if (consentManager != nullptr) return true;
+  engine::logError("AdsDemo." + std::string(handler) + " did nothing: the consent manager is fetched when the main scene starts");
+  return false;
+}
+
+void AdsDemo::requestConsentInfoUpdate() {
+  if (!hasConsentManager("requestConsentInfoUpdate")) return;
+  consentInformation_ = consentManager->requestConsentInfoUpdate(appKey, *this);
+}
 
 void AdsDemo::start2scene() {
   showBanner();
@@ -20,12 +29,16 @@ void AdsDemo::start2scene() {
 
 void AdsDemo::onFrame() {
   if (RequesT) {
-    if (consentManager->shouldShowConsentDialog() == platform::ShouldShow::Yes) {
-      loadConsentForm();
-    } else {
-      initWithConsent(false);
-      startupRoadTaken_ = true;
-      startTask(Splash2());
+    // Only the first answer decides; a later update is logged by its handler and nothing more.
+    if (!consentDecided_ && hasConsentManager("onFrame")) {
+      consentDecided_ = true;
+      if (consentManager->shouldShowConsentDialog() == platform::ShouldShow::Yes) {
+        loadConsentForm();
+      } else {
+        initWithConsent(false);
+        startupRoadTaken_ = true;
+        startTask(Splash2());
+      }
     }
     RequesT = false;
   }
@@ -36,6 +49,7 @@ void AdsDemo::onFrame() {
 }
 
 void AdsDemo::loadConsentForm() {
+  if (!hasConsentManager("loadConsentForm")) return;
   consentForm = consentManager->buildForm(*this);
   if (consentForm) {
     consentForm->load();
@@ -64,6 +78,7 @@ void AdsDemo::continueWithoutForm() {
   // Without a form nobody can give consent: the app goes on as if the request had failed, with
   // consent not granted, instead of staying on the start panel.
   if (startupRoadTaken_) return;
+  consentDecided_ = true;
   startupRoadTaken_ = true;
   initWithoutConsent();
   startTask(Splash2());
@@ -102,6 +117,7 @@ void AdsDemo::onConsentFormOpened() { logInfo("ConsentFormListener - onConsentFo
 void AdsDemo::onConsentFormClosed(const platform::ConsentRecord& consent) {
   currentConsent = consent;
   logInfo("ConsentFormListener - onConsentFormClosed, consentStatus - " + std::string(platform::nameOf(consent.status)));
+  if (startupRoadTaken_) return;
   startupRoadTaken_ = true;
   startTask(Splash1());
 }
@@ -124,8 +140,10 @@ void AdsDemo::onFailedToUpdateConsentInfo(const platform::ConsentFailure& error)
     case 3: logInfo("onFailedToUpdateConsentInfo - INCONSISTENT - Incorrect SDK API usage"); break;
     default: break;
   }
-  initWithoutConsent();
+  if (startupRoadTaken_) return;
+  consentDecided_ = true;
   startupRoadTaken_ = true;
+  initWithoutConsent();
   startTask(Splash2());
 }
 

@@ -8,11 +8,8 @@
 
 AdsDemo::AdsDemo() = default;
 
-AdsDemo::~AdsDemo() {
-  if (!receiversRegistered_) return;
-  if (auto* service = platform::installedServices().advertising) service->forget(this);
-  if (auto* manager = platform::installedServices().consent) manager->forget(*this);
-}
+// The subscriptions take the controller off the services.
+AdsDemo::~AdsDemo() = default;
 
 const engine::ScriptType& AdsDemo::type() const {
   static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<AdsDemo>("AdsDemo")
@@ -67,10 +64,7 @@ const engine::ScriptType& AdsDemo::type() const {
   return scriptType;
 }
 
-void AdsDemo::onCreated() {
-  receiversRegistered_ = true;
-  platform::advertising().requestAndroidMPermissions(this);
-}
+void AdsDemo::onCreated() { permissionResults_ = platform::advertising().requestAndroidMPermissions(*this); }
 
 void AdsDemo::onStart() {
   consentManager = &platform::fetchConsentManager();

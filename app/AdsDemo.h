@@ -40,6 +40,8 @@ class AdsDemo : public engine::Script,
 
   AdsDemo();
   ~AdsDemo() override;
+  AdsDemo(const AdsDemo&) = delete;
+  AdsDemo& operator=(const AdsDemo&) = delete;
 
   const engine::ScriptType& type() const override;
 
@@ -165,6 +167,16 @@ class AdsDemo : public engine::Script,
   // Takes the road without consent when the form cannot be had; once per scene start.
   void continueWithoutForm();
 
+  // Writes an error line naming the handler when the consent manager has not been fetched yet.
+  bool hasConsentManager(std::string_view handler) const;
+
+  // The start-up road is taken once per start of the main scene: the first answer decides it, and
+  // whatever consent event arrives later takes no second road.
+  bool consentDecided_{false};
   bool startupRoadTaken_{false};
-  bool receiversRegistered_{false};
+  platform::Subscription permissionResults_;
+  platform::Subscription consentInformation_;
+  platform::Subscription bannerEvents_;
+  platform::Subscription interstitialEvents_;
+  platform::Subscription rewardedVideoEvents_;
 };

@@ -32,6 +32,11 @@ VirtualClock::VirtualClock(int framesPerSecond) : framesPerSecond_(framesPerSeco
 
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
 
+std::int64_t RealClock::nanosecondsUntil(Ticks reading) const {
+  const Ticks current = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count();
+  return std::max<Ticks>(0, reading - current);
+}
+
 void RealClock::advanceFrame() {
   now_ = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count();
 }

@@ -59,6 +59,8 @@ class RealClock final : public Clock {
   Ticks now() const override { return now_; }
   Ticks ticksPerSecond() const override { return 1'000'000'000; }
   void advanceFrame() override;
+  // Nanoseconds of the steady clock from now() to the reading, 0 once it has passed.
+  std::int64_t nanosecondsUntil(Ticks reading) const;
 
  private:
   std::chrono::steady_clock::time_point start_;

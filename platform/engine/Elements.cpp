@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Script.h"
@@ -61,7 +62,7 @@ void Button::bind(Script& target, std::string_view handler, HandlerArg argument)
 
 void Button::press() const {
   for (const auto& binding : bindings_) {
-    binding.target->type().handler(binding.handler)->invoke(*binding.target, binding.argument);
+    Lifecycle::runHandler(*binding.target, *binding.target->type().handler(binding.handler), binding.argument);
   }
 }
 

@@ -1,10 +1,19 @@
 #include "platform/engine/Lifecycle.h"
 
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Script.h"
 
 namespace engine {
+namespace {
+
+template <class Call>
+void run(const Script& script, std::string_view step, Call&& call) {
+  script.object()->scene().runtime().runAppCode(step, &script, std::forward<Call>(call));
+}
+
+}  // namespace
 
 void Lifecycle::sceneLoaded(Scene& scene) { syncActivity(scene.root()); }
 
@@ -18,20 +27,21 @@ void Lifecycle::syncActivity(SceneObject& object) {
     if (active && !script->active_) {
       if (!script->created_) {
         script->created_ = true;
-        script->onCreated();
+        run(*script, "the created step", [&] { script->onCreated(); });
       }
       script->active_ = true;
-      script->onBecameActive();
+      run(*script, "the became-active step", [&] { script->onBecameActive(); });
     } else if (!active && script->active_) {
       script->active_ = false;
-      script->onBecameInactive();
+      run(*script, "the became-inactive step", [&] { script->onBecameInactive(); });
     }
   }
   for (const auto& child : object.children()) syncActivity(*child);
 }
 
 void Lifecycle::runStartSteps(Scene& scene) {
-  // Scripts that become active during this pass start on the next frame.
+  // Scripts that become active during this pass start on the next frame; one that a start step
+  // deactivated before its turn waits until it is active again.
   std::vector<Script*> due;
   for (Script* script : scene.scriptsInTreeOrder()) {
     if (script->active_ && !script->started_) due.push_back(script);
@@ -39,34 +49,48 @@ void Lifecycle::runStartSteps(Scene& scene) {
   for (Script* script : due) {
     if (!script->active_ || script->started_) continue;
     script->started_ = true;
-    script->onStart();
+    run(*script, "the start step", [&] { script->onStart(); });
   }
 }
 
 void Lifecycle::runFrameSteps(Scene& scene) {
+  // A script activated during this pass has not started yet and gets no per-frame step before it.
   for (Script* script : scene.scriptsInTreeOrder()) {
-    if (script->active_ && script->started_) script->onFrame();
+    if (script->active_ && script->started_) run(*script, "the per-frame step", [&] { script->onFrame(); });
   }
 }
 
 void Lifecycle::sceneEnding(Scene& scene) {
   for (Script* script : scene.scriptsInTreeOrder()) {
-    if (script->created_) script->onDestroyed();
+    if (script->created_) run(*script, "the destroyed step", [&] { script->onDestroyed(); });
   }
 }
 
 void Lifecycle::beginDrag(SceneObject& object) {
   if (!object.activeInHierarchy()) return;
   for (const auto& script : object.scripts()) {
-    if (script->active_) script->onBeginDrag();
+    if (script->active_) run(*script, "the begin-drag step", [&] { script->onBeginDrag(); });
   }
 }
 
 void Lifecycle::drag(SceneObject& object, float dx, float dy) {
   if (!object.activeInHierarchy()) return;
   for (const auto& script : object.scripts()) {
-    if (script->active_) script->onDrag(dx, dy);
+    if (script->active_) run(*script, "the drag step", [&] { script->onDrag(dx, dy); });
   }
+}
+
+void Lifecycle::endDrag(SceneObject& object) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& script : object.scripts()) {
+    if (script->active_) run(*script, "the end-drag step", [&] { script->onEndDrag(); });
+  }
+}
+
+void Lifecycle::runHandler(Script& script, const HandlerEntry& handler, const HandlerArg& argument) {
+  const std::string what = "the handler " + handler.name;
+  Runtime& runtime = script.object() != nullptr ? script.object()->scene().runtime() : Runtime::current();
+  runtime.runAppCode(what, &script, [&] { handler.invoke(script, argument); });
 }
 
 }  // namespace engine

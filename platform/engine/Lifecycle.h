@@ -1,12 +1,17 @@
-// The one place that runs scripts' lifecycle steps and input steps, so that their order is the same
-// in every host: created before the first became-active, start once before the first per-frame step,
-// steps in tree order.
+// The one place that runs scripts' lifecycle steps, input steps and handlers, so that their order is
+// the same in every host: created before the first became-active, start once before the first
+// per-frame step, steps in tree order. Every call into a script goes through the runtime's guard,
+// so an exception that escapes a script becomes one error line and the walk goes on.
 #pragma once
+
+#include "platform/engine/HandlerArg.h"
 
 namespace engine {
 
 class Scene;
 class SceneObject;
+class Script;
+struct HandlerEntry;
 
 class Lifecycle {
  public:
@@ -20,6 +25,9 @@ class Lifecycle {
   static void sceneEnding(Scene& scene);
   static void beginDrag(SceneObject& object);
   static void drag(SceneObject& object, float dx, float dy);
+  static void endDrag(SceneObject& object);
+  // A button press or a scenario's call: one handler of a script with its argument.
+  static void runHandler(Script& script, const HandlerEntry& handler, const HandlerArg& argument);
 
  private:
   static void syncActivity(SceneObject& object);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/Script.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,10 @@ Runtime::Runtime(Clock& clock, Device& device) : clock_(clock), device_(device) 
 }
 
 Runtime::~Runtime() {
-  endScene();
+  if (scene_) {
+    scene_->end();
+    scene_.reset();
+  }
   currentRuntime = nullptr;
 }
 
@@ -50,21 +54,50 @@ void Runtime::loadScene(int buildNumber) {
   if (inBuild(buildNumber)) pendingScene_ = buildNumber;
 }
 
+bool Runtime::mayReplaceScene(std::string_view what) {
+  if (!inFrame_ && appCodeDepth_ == 0) return true;
+  log_.error(std::string(what) + " was refused: a scene is replaced only between frames, by the host; loadScene asks for "
+             "a scene at the end of the frame");
+  return false;
+}
+
 void Runtime::loadSceneNow(int buildNumber) {
+  if (mayReplaceScene("Loading scene " + std::to_string(buildNumber) + " at once")) replaceScene(buildNumber);
+}
+
+void Runtime::endScene() {
+  if (!scene_ || !mayReplaceScene("Ending the scene")) return;
+  scene_->end();
+  scene_.reset();
+}
+
+void Runtime::replaceScene(int buildNumber) {
   if (!inBuild(buildNumber)) return;
   const auto layout = layouts_.find(buildNumber);
-  endScene();
-  auto scene = std::make_unique<Scene>(*this, buildNumber);
+  if (scene_) {
+    scene_->end();
+    scene_.reset();
+  }
+  auto scene = std::make_unique<Scene>(*this, buildNumber, nextSceneSerial_++);
   layout->second(*scene);
   scene_ = std::move(scene);
   report("scene", std::to_string(buildNumber));
   scene_->goLive();
 }
 
-void Runtime::endScene() {
-  if (!scene_) return;
-  scene_->end();
-  scene_.reset();
+SceneObject* Runtime::resolve(ObjectHandle handle) const { return scene_ ? scene_->resolve(handle) : nullptr; }
+
+void Runtime::reportEscaped(std::string_view what, const Script* script, const std::exception_ptr& failure) {
+  std::string reason = "unknown exception";
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& exception) {
+    reason = exception.what();
+  } catch (...) {
+  }
+  std::string where(what);
+  if (script != nullptr) where += " of " + script->type().name();
+  log_.error("An exception ended " + where + ": " + reason);
 }
 
 void Runtime::quit() {
@@ -78,27 +111,41 @@ void Runtime::addEventSource(EventSource& source) { eventSources_.push_back(&sou
 
 void Runtime::removeEventSource(EventSource& source) { std::erase(eventSources_, &source); }
 
-void Runtime::deliverPlatformEvents() {
+bool Runtime::deliverPlatformEvents() {
   auto queued = std::move(queuedEvents_);
   queuedEvents_.clear();
-  for (auto& event : queued) event();
-  for (EventSource* source : eventSources_) source->deliverDue();
+  for (auto& event : queued) runAppCode("a platform event", nullptr, event);
+  bool delivered = !queued.empty();
+  for (EventSource* source : eventSources_) delivered = source->deliverDue() || delivered;
+  return delivered;
+}
+
+Ticks Runtime::nextTimedWake() const {
+  Ticks earliest = scene_ ? scene_->tasks().earliestDeadline() : -1;
+  for (const EventSource* source : eventSources_) {
+    const Ticks due = source->nextDue();
+    if (due >= 0 && (earliest < 0 || due < earliest)) earliest = due;
+  }
+  return earliest;
 }
 
 void Runtime::runFrame() {
   inFrame_ = true;
+  const std::uint64_t changesBefore = changeCount_;
   device_.beginFrame();
-  deliverPlatformEvents();
+  bool busy = deliverPlatformEvents() || device_.backKeyDown();
   if (scene_) {
     Lifecycle::runStartSteps(*scene_);
     Lifecycle::runFrameSteps(*scene_);
-    scene_->tasks().resumeDue(frameNumber_);
+    busy = scene_->tasks().resumeDue(frameNumber_) > 0 || busy;
   }
+  busy = busy || pendingScene_.has_value();
   if (pendingScene_) {
     const int next = *pendingScene_;
     pendingScene_.reset();
-    loadSceneNow(next);
+    replaceScene(next);
   }
+  lastFrameQuiet_ = !busy && changeCount_ == changesBefore;
   inFrame_ = false;
   ++frameNumber_;
   clock_.advanceFrame();

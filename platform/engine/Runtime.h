@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,7 +23,10 @@ namespace engine {
 class EventSource {
  public:
   virtual ~EventSource() = default;
-  virtual void deliverDue() = 0;
+  // Delivers what is due now; says whether anything was.
+  virtual bool deliverDue() = 0;
+  // The clock reading of the next thing it will deliver, or -1 when it has nothing scheduled.
+  virtual Ticks nextDue() const = 0;
 };
 
 class Runtime {
@@ -55,9 +59,27 @@ class Runtime {
   // Asks for a scene; it replaces the current one at the end of the frame. A number without a
   // scene is an error line and changes nothing.
   void loadScene(int buildNumber);
-  // Replaces the current scene at once; for the host's first scene and for tests.
+  // Replaces the current scene at once, and endScene ends it: for the host, between frames. Asked
+  // for inside a frame or by app code, whose tree walk or coroutine it would pull away, either is
+  // refused with an error line.
   void loadSceneNow(int buildNumber);
+  void endScene();
   Scene* currentScene() const { return scene_.get(); }
+  // The object a handle names, while its scene is the current one.
+  SceneObject* resolve(ObjectHandle handle) const;
+
+  // Runs app code (a script's step, a handler, an event's delivery): an exception that escapes it
+  // becomes one error line, "An exception ended <what> of <script>: <reason>", and the app goes on.
+  template <class Call>
+  void runAppCode(std::string_view what, const Script* script, Call&& call) {
+    ++appCodeDepth_;
+    try {
+      call();
+    } catch (...) {
+      reportEscaped(what, script, std::current_exception());
+    }
+    --appCodeDepth_;
+  }
 
   // Asks the host to end the app after this frame.
   void quit();
@@ -73,10 +95,18 @@ class Runtime {
   // (-1 before the first). A wait begun then ends on a later frame.
   std::int64_t frameOfWork() const { return inFrame_ ? frameNumber_ : frameNumber_ - 1; }
   void runFrame();
-  void endScene();
+  // True when the last frame delivered no event, resumed no task, changed nothing visible and loaded
+  // no scene: the next one would do the same until time passes or input arrives.
+  bool lastFrameWasQuiet() const { return lastFrameQuiet_; }
+  // The earliest clock reading at which a timed wait ends or a platform event is due; -1 for none.
+  Ticks nextTimedWake() const;
 
  private:
-  void deliverPlatformEvents();
+  // Says whether any event was delivered.
+  bool deliverPlatformEvents();
+  void replaceScene(int buildNumber);
+  bool mayReplaceScene(std::string_view what);
+  void reportEscaped(std::string_view what, const Script* script, const std::exception_ptr& failure);
   // False, with an error line, for a number that has no scene.
   bool inBuild(int buildNumber);
 
@@ -92,6 +122,9 @@ class Runtime {
   std::vector<EventSource*> eventSources_;
   std::int64_t frameNumber_{0};
   bool inFrame_{false};
+  int appCodeDepth_{0};
+  bool lastFrameQuiet_{false};
+  std::uint64_t nextSceneSerial_{1};
 };
 
 // The debug log of the running engine, for scripts.

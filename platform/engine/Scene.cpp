@@ -7,13 +7,12 @@
 
 namespace engine {
 
-Scene::Scene(Runtime& runtime, int buildNumber)
+Scene::Scene(Runtime& runtime, int buildNumber, std::uint64_t serial)
     : runtime_(runtime),
       buildNumber_(buildNumber),
+      serial_(serial),
       root_(std::make_unique<SceneObject>(*this, nullptr, "Canvas")),
-      tasks_(runtime.log()) {
-  registerObject(*root_);
-}
+      tasks_(runtime.log()) {}
 
 Scene::~Scene() {
   // Tasks hold references into the tree; they go first.
@@ -32,10 +31,17 @@ Script* Scene::findScript(std::string_view typeName) const {
   return nullptr;
 }
 
-void Scene::registerObject(SceneObject& object) {
+std::uint32_t Scene::registerObject(SceneObject& object) {
   if (!objectsByName_.emplace(object.name(), &object).second) {
     throw std::logic_error("scene " + std::to_string(buildNumber_) + " has two objects named " + object.name());
   }
+  objectsById_.push_back(&object);
+  return static_cast<std::uint32_t>(objectsById_.size() - 1);
+}
+
+SceneObject* Scene::resolve(ObjectHandle handle) const {
+  if (handle.scene != serial_ || handle.object >= objectsById_.size()) return nullptr;
+  return objectsById_[handle.object];
 }
 
 void Scene::goLive() {

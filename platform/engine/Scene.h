@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskScheduler.h"
 
@@ -19,12 +20,17 @@ class Runtime;
 
 class Scene {
  public:
-  Scene(Runtime& runtime, int buildNumber);
+  // `serial` tells this scene apart from every other scene of the process.
+  Scene(Runtime& runtime, int buildNumber, std::uint64_t serial);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();
 
   int buildNumber() const { return buildNumber_; }
+  std::uint64_t serial() const { return serial_; }
+  Runtime& runtime() const { return runtime_; }
+  // The object a handle of this scene names; null for another scene's handle.
+  SceneObject* resolve(ObjectHandle handle) const;
   SceneObject& root() { return *root_; }
   const SceneObject& root() const { return *root_; }
   SceneObject* find(std::string_view name) const;
@@ -48,15 +54,18 @@ class Scene {
 
   // Changes of objects and elements, passed to the trace while the scene is live.
   void report(std::string_view channel, std::string_view details) const;
-  void registerObject(SceneObject& object);
+  // Gives the object its index; its name must be new to the scene.
+  std::uint32_t registerObject(SceneObject& object);
 
  private:
   void collectScripts(const SceneObject& object);
 
   Runtime& runtime_;
   int buildNumber_;
-  std::unique_ptr<SceneObject> root_;
+  std::uint64_t serial_;
+  std::vector<SceneObject*> objectsById_;
   std::unordered_map<std::string, SceneObject*> objectsByName_;
+  std::unique_ptr<SceneObject> root_;
   std::vector<Script*> scriptsInTreeOrder_;
   TaskScheduler tasks_;
   bool live_{false};

@@ -9,7 +9,9 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, SceneObject* parent, std::string name)
-    : scene_(&scene), parent_(parent), name_(std::move(name)) {}
+    : scene_(&scene), parent_(parent), name_(std::move(name)), id_(scene.registerObject(*this)) {}
+
+ObjectHandle SceneObject::handle() const { return {scene_->serial(), id_}; }
 
 SceneObject::~SceneObject() = default;
 
@@ -19,7 +21,6 @@ SceneObject& SceneObject::addChild(std::string name, Size size, Vec3 localPositi
   child->size_ = size;
   child->localPosition_ = localPosition;
   SceneObject& added = *child;
-  scene_->registerObject(added);
   children_.push_back(std::move(child));
   return added;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Elements.h"
 #include "platform/engine/Geometry.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Script.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class SceneObject {
   ~SceneObject();
 
   const std::string& name() const { return name_; }
+  // A checkable name for this object, valid as long as its scene.
+  ObjectHandle handle() const;
   Scene& scene() const { return *scene_; }
   SceneObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
@@ -68,6 +71,7 @@ class SceneObject {
   Scene* scene_;
   SceneObject* parent_;
   std::string name_;
+  std::uint32_t id_{0};
   bool activeSelf_{true};
   Vec3 localPosition_{};
   Size size_{};

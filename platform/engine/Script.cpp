@@ -6,12 +6,20 @@
 
 namespace engine {
 
-void Script::startTask(FrameTask task) const {
+TaskId Script::startTask(FrameTask task) const {
   if (object_ == nullptr) {
     Runtime::current().log().error("A frame task of " + type().name() + " was not started: the script is not placed in a scene");
-    return;
+    return 0;
   }
-  object_->scene().tasks().start(*this, std::move(task));
+  return object_->scene().tasks().start(*this, std::move(task));
+}
+
+void Script::cancelTask(TaskId id) const {
+  if (object_ != nullptr) object_->scene().tasks().cancel(id);
+}
+
+void Script::cancelTasks() const {
+  if (object_ != nullptr) object_->scene().tasks().cancelOwnedBy(*this);
 }
 
 }  // namespace engine

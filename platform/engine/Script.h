@@ -5,6 +5,7 @@
 
 #include "platform/engine/FrameTask.h"
 #include "platform/engine/ScriptType.h"
+#include "platform/engine/TaskScheduler.h"
 
 namespace engine {
 
@@ -24,8 +25,12 @@ class Script {
   SceneObject* object() const { return object_; }
 
   // Runs the task at once up to its first wait; it then belongs to this script and ends at the
-  // latest with its scene. A script that is not placed has no scene to run it: that is an error line.
-  void startTask(FrameTask task) const;
+  // latest with its scene. A script that is not placed has no scene to run it: that is an error line
+  // and the id 0.
+  TaskId startTask(FrameTask task) const;
+  // Ends one of this script's tasks, or all of them, releasing what they hold.
+  void cancelTask(TaskId id) const;
+  void cancelTasks() const;
 
  protected:
   virtual void onCreated() {}
@@ -40,6 +45,7 @@ class Script {
     (void)dx;
     (void)dy;
   }
+  virtual void onEndDrag() {}
 
  private:
   friend class Lifecycle;

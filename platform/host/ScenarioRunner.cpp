@@ -30,11 +30,13 @@ ScenarioRunner::ScenarioRunner(const AppDefinition& app, engine::Runtime& runtim
       trace_(std::move(trace)),
       frame_(std::move(frame)),
       shot_(std::move(shot)),
+      input_(runtime),
       cursor_(runtime.clock().now()) {}
 
 int ScenarioRunner::run(const std::vector<ScenarioLine>& lines) {
   for (const auto& line : lines) {
     if (runtime_.device().quitRequested()) return 0;
+    currentLine_ = line.number;
     try {
       execute(line.command);
     } catch (const RunError& error) {
@@ -81,13 +83,13 @@ void ScenarioRunner::execute(const Command& command) {
             engine::SceneObject& target = object(tap.object);
             if (target.button() == nullptr) throw RunError{tap.object + " has no button"};
             if (!target.activeInHierarchy()) throw RunError{tap.object + " is hidden and cannot be pressed"};
-            target.button()->press();
+            input_.tap(target);
           },
           [this](const BackKeyCommand&) { runtime_.device().pressBackKeyForNextFrame(); },
           [this](const DragCommand& drag) {
             engine::SceneObject& target = object(drag.object);
             if (!target.activeInHierarchy()) throw RunError{drag.object + " is hidden and cannot be dragged"};
-            engine::Lifecycle::drag(target, drag.dx, drag.dy);
+            input_.drag(target, drag.dx, drag.dy);
           },
           [this](const LangCommand& lang) { runtime_.device().setLanguage(lang.code); },
           [this](const ConsentCommand& event) { consent(event); },
@@ -136,7 +138,7 @@ void ScenarioRunner::call(const CallCommand& command) {
       break;
     }
   }
-  handler->invoke(*script, argument);
+  engine::Lifecycle::runHandler(*script, *handler, argument);
 }
 
 void ScenarioRunner::consent(const ConsentCommand& command) {
@@ -151,7 +153,9 @@ void ScenarioRunner::consent(const ConsentCommand& command) {
     case Event::FormClosed: delivered = consent_.deliverFormClosed(command.status); break;
     case Event::Answer: consent_.setAnswer(command.answer); break;
   }
-  if (!delivered) throw RunError{"the consent manager has nobody to deliver that event to yet"};
+  if (!delivered) {
+    std::cerr << "scenario:" << currentLine_ << ": note: the consent manager has nobody to deliver that event to; it is dropped\n";
+  }
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/PointerInput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/host/AppDefinition.h"
 #include "platform/host/Scenario.h"
@@ -46,7 +47,9 @@ class ScenarioRunner {
   Trace trace_;
   FrameDriver frame_;
   Shot shot_;
+  engine::PointerInput input_;
   engine::Ticks cursor_{0};
+  int currentLine_{0};
 };
 
 }  // namespace host

@@ -28,16 +28,6 @@ void visitVisible(Object& object, Visit& visit) {
   for (const auto& child : object.children()) visitVisible(*child, visit);
 }
 
-template <class Wanted>
-engine::SceneObject* topmostAt(engine::Scene& scene, float x, float y, Wanted wanted) {
-  engine::SceneObject* found = nullptr;
-  auto visit = [&](engine::SceneObject& object) {
-    if (wanted(object) && object.canvasRect().contains(x, y)) found = &object;
-  };
-  visitVisible(scene.root(), visit);
-  return found;
-}
-
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
 constexpr engine::Color kOverlayMuted{160, 172, 186, 255};
 constexpr engine::Color kAdBadge{255, 204, 0, 255};
@@ -49,19 +39,10 @@ Renderer::Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fon
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
-engine::SceneObject* Renderer::buttonAt(engine::Scene& scene, float x, float y) {
-  return topmostAt(scene, x, y, [](const engine::SceneObject& object) { return object.button() != nullptr; });
-}
-
-engine::SceneObject* Renderer::pictureAt(engine::Scene& scene, float x, float y) {
-  return topmostAt(scene, x, y, [](const engine::SceneObject& object) { return object.picture() != nullptr; });
-}
-
 void Renderer::draw(const engine::Scene& scene, const OverlayState& overlays, const engine::SceneObject* pressed) {
-  if (&scene != lastScene_ || scene.buildNumber() != lastBuildNumber_) {
+  if (scene.serial() != lastSceneSerial_) {
     labels_.clear();
-    lastScene_ = &scene;
-    lastBuildNumber_ = scene.buildNumber();
+    lastSceneSerial_ = scene.serial();
   }
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);

@@ -20,10 +20,6 @@ class Renderer {
 
   void draw(const engine::Scene& scene, const OverlayState& overlays, const engine::SceneObject* pressed = nullptr);
 
-  // The topmost visible object under a canvas point that has a button, or a picture; null if none.
-  static engine::SceneObject* buttonAt(engine::Scene& scene, float x, float y);
-  static engine::SceneObject* pictureAt(engine::Scene& scene, float x, float y);
-
  private:
   struct CachedText {
     std::string key;
@@ -48,8 +44,8 @@ class Renderer {
   std::map<std::string, TextureHandle> pictures_;
   std::map<std::string, CachedText> labels_;
   std::map<std::string, CachedText> overlayTexts_;
-  const engine::Scene* lastScene_{nullptr};
-  int lastBuildNumber_{-1};
+  // The label textures belong to one scene, told apart by its serial number.
+  std::uint64_t lastSceneSerial_{0};
 };
 
 }  // namespace render

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/Subscription.h"
+
 namespace platform {
 
 struct ConsentRecord;
@@ -82,11 +84,10 @@ class AdvertisingService {
   virtual void initialize(std::string_view appKey, int kinds, bool hasConsent) = 0;
   virtual void initialize(std::string_view appKey, int kinds, const ConsentRecord& consent) = 0;
 
-  // Receivers stay registered until replaced or forgotten; a receiver that goes away forgets itself.
-  virtual void setBannerCallbacks(BannerListener* listener) = 0;
-  virtual void setInterstitialCallbacks(InterstitialListener* listener) = 0;
-  virtual void setRewardedVideoCallbacks(RewardedVideoListener* listener) = 0;
-  virtual void forget(const void* listener) = 0;
+  // A receiver stays registered until another replaces it or its subscription goes.
+  [[nodiscard]] virtual Subscription setBannerCallbacks(BannerListener& listener) = 0;
+  [[nodiscard]] virtual Subscription setInterstitialCallbacks(InterstitialListener& listener) = 0;
+  [[nodiscard]] virtual Subscription setRewardedVideoCallbacks(RewardedVideoListener& listener) = 0;
 
   virtual bool canShow(int kind) = 0;
   virtual bool canShow(int kind, std::string_view placement) = 0;
@@ -98,7 +99,8 @@ class AdvertisingService {
   virtual void destroy(int kind) = 0;
   virtual void cache(int kind) = 0;
 
-  virtual void requestAndroidMPermissions(PermissionListener* listener) = 0;
+  // The two results come to the listener while its subscription lasts.
+  [[nodiscard]] virtual Subscription requestAndroidMPermissions(PermissionListener& listener) = 0;
 };
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/Subscription.h"
+
 namespace platform {
 
 // Named UNKNOWN, TRUE and FALSE in logs and scenarios.
@@ -81,8 +83,8 @@ class ConsentManager {
   virtual ~ConsentManager() = default;
   // The app's one fetch of the manager when its main scene starts.
   virtual ConsentManager& fetch() = 0;
-  virtual void requestConsentInfoUpdate(std::string_view appKey, ConsentInfoListener& listener) = 0;
-  virtual void forget(const ConsentInfoListener& listener) = 0;
+  // Exactly one of the two information events follows, while the subscription lasts.
+  [[nodiscard]] virtual Subscription requestConsentInfoUpdate(std::string_view appKey, ConsentInfoListener& listener) = 0;
   virtual ShouldShow shouldShowConsentDialog() = 0;
   // May build no form, when the manager has none to offer.
   virtual std::unique_ptr<ConsentForm> buildForm(ConsentFormListener& listener) = 0;

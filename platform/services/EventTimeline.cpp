@@ -30,9 +30,20 @@ void EventTimeline::deliverNow(const std::string& description, const std::functi
 
 void EventTimeline::cancel(const void* owner) {
   std::erase_if(pending_, [owner](const Pending& pending) { return pending.owner == owner; });
+  for (auto& due : delivering_) {
+    if (due.owner == owner) due.deliver = nullptr;
+  }
 }
 
-void EventTimeline::deliverDue() {
+engine::Ticks EventTimeline::nextDue() const {
+  engine::Ticks earliest = -1;
+  for (const auto& pending : pending_) {
+    if (earliest < 0 || pending.due < earliest) earliest = pending.due;
+  }
+  return earliest;
+}
+
+bool EventTimeline::deliverDue() {
   // Only what is due now; what a delivery schedules waits for a later frame.
   const engine::Ticks now = runtime_.clock().now();
   std::vector<Pending> due;
@@ -47,13 +58,26 @@ void EventTimeline::deliverDue() {
   std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
-  for (auto& event : due) {
-    if (event.description.empty() || (event.receiver && !event.receiver())) {
-      event.deliver();
-    } else {
-      deliverNow(event.description, event.deliver);
-    }
+  if (due.empty()) return false;
+  // Kept as a member while delivered, so that a delivery that cancels an owner reaches the rest of
+  // this batch too.
+  delivering_ = std::move(due);
+  for (std::size_t i = 0; i < delivering_.size(); ++i) {
+    if (!delivering_[i].deliver) continue;
+    auto deliver = std::move(delivering_[i].deliver);
+    delivering_[i].deliver = nullptr;
+    const Receiver receiver = delivering_[i].receiver;
+    const std::string description = delivering_[i].description;
+    runtime_.runAppCode("the event " + (description.empty() ? std::string("of a service timer") : description), nullptr, [&] {
+      if (description.empty() || (receiver && !receiver())) {
+        deliver();
+      } else {
+        deliverNow(description, deliver);
+      }
+    });
   }
+  delivering_.clear();
+  return true;
 }
 
 }  // namespace platform

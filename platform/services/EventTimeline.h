@@ -31,10 +31,12 @@ class EventTimeline final : public engine::EventSource {
   void timer(double seconds, const void* owner, std::function<void()> fire);
   // Announces and delivers at once; for timers that end in an event.
   void deliverNow(const std::string& description, const std::function<void()>& deliver);
+  // Drops the owner's events, also those already due in the batch being delivered.
   void cancel(const void* owner);
   bool idle() const { return pending_.empty(); }
 
-  void deliverDue() override;
+  bool deliverDue() override;
+  engine::Ticks nextDue() const override;
 
  private:
   struct Pending {
@@ -47,6 +49,8 @@ class EventTimeline final : public engine::EventSource {
   };
   engine::Runtime& runtime_;
   std::vector<Pending> pending_;
+  // The batch being delivered; a cancelled entry loses its delivery.
+  std::vector<Pending> delivering_;
   std::uint64_t nextOrder_{0};
 };
 

@@ -26,7 +26,8 @@ bool isBanner(int kind) {
 }
 
 constexpr int kBannerHeight = 50;
-constexpr double kRewardAmount = 1;
+// The reward the simulated service pays, as its event states it.
+constexpr std::string_view kRewardAmount = "1";
 constexpr std::string_view kRewardName = "coins";
 
 }  // namespace
@@ -39,29 +40,33 @@ SimulatedAdvertising::~SimulatedAdvertising() {
   timeline_.cancel(&showing_);
 }
 
-bool SimulatedAdvertising::hasReceiverFor(std::string_view event) const {
-  if (event.starts_with("onBanner")) return banner_ != nullptr;
-  if (event.starts_with("onInterstitial")) return interstitial_ != nullptr;
-  if (event.starts_with("onRewardedVideo")) return rewarded_ != nullptr;
-  return permissions_ != nullptr;
+AdReceivers SimulatedAdvertising::receivers() const { return {banner_.get(), interstitial_.get(), rewarded_.get()}; }
+
+void SimulatedAdvertising::later(double seconds, const void* owner, AdEvent event, std::vector<std::string> arguments,
+                                 std::function<void()> effect) {
+  const AdEventName& info = adEventInfo(event);
+  std::string description(info.name);
+  for (const auto& argument : arguments) description += " " + argument;
+  timeline_.after(
+      seconds, owner, std::move(description),
+      [this, &info, arguments = std::move(arguments), effect = std::move(effect)] {
+        if (effect) effect();
+        info.deliver(receivers(), arguments);
+      },
+      [this, &info] { return receivers().has(info.receiver); });
 }
 
-void SimulatedAdvertising::later(double seconds, const void* owner, std::string description, std::function<void()> deliver) {
-  const std::string event = description;
-  timeline_.after(seconds, owner, std::move(description), std::move(deliver),
-                  [this, event] { return hasReceiverFor(event); });
+void SimulatedAdvertising::soon(AdEvent event, std::vector<std::string> arguments, std::function<void()> effect) {
+  later(0, this, event, std::move(arguments), std::move(effect));
 }
 
-void SimulatedAdvertising::soon(std::string description, std::function<void()> deliver) {
-  later(0, this, std::move(description), std::move(deliver));
-}
-
-void SimulatedAdvertising::announce(const std::string& description, const std::function<void()>& deliver) {
-  if (hasReceiverFor(description)) {
-    timeline_.deliverNow(description, deliver);
-  } else {
-    deliver();
-  }
+void SimulatedAdvertising::announce(AdEvent event, std::vector<std::string> arguments) {
+  const AdEventName& info = adEventInfo(event);
+  const auto deliver = [this, &info, &arguments] { info.deliver(receivers(), arguments); };
+  if (!receivers().has(info.receiver)) return deliver();
+  std::string description(info.name);
+  for (const auto& argument : arguments) description += " " + argument;
+  timeline_.deliverNow(description, deliver);
 }
 
 void SimulatedAdvertising::api(const std::string& operation) const { runtime_.report("api", "ads " + operation); }
@@ -103,29 +108,19 @@ void SimulatedAdvertising::initialize(std::string_view appKey, int kinds, const 
   if (!initialised_) runtime_.log().error("Advertising service: the application key is not valid; nothing will be shown");
 }
 
-void SimulatedAdvertising::setBannerCallbacks(BannerListener* listener) {
+Subscription SimulatedAdvertising::setBannerCallbacks(BannerListener& listener) {
   api("receiver banner");
-  banner_ = listener;
+  return banner_.subscribe(listener);
 }
 
-void SimulatedAdvertising::setInterstitialCallbacks(InterstitialListener* listener) {
+Subscription SimulatedAdvertising::setInterstitialCallbacks(InterstitialListener& listener) {
   api("receiver interstitial");
-  interstitial_ = listener;
+  return interstitial_.subscribe(listener);
 }
 
-void SimulatedAdvertising::setRewardedVideoCallbacks(RewardedVideoListener* listener) {
+Subscription SimulatedAdvertising::setRewardedVideoCallbacks(RewardedVideoListener& listener) {
   api("receiver rewarded");
-  rewarded_ = listener;
-}
-
-void SimulatedAdvertising::forget(const void* listener) {
-  const auto same = [listener](const auto* registered) {
-    return registered != nullptr && dynamic_cast<const void*>(registered) == listener;
-  };
-  if (same(banner_)) banner_ = nullptr;
-  if (same(interstitial_)) interstitial_ = nullptr;
-  if (same(rewarded_)) rewarded_ = nullptr;
-  if (same(permissions_)) permissions_ = nullptr;
+  return rewarded_.subscribe(listener);
 }
 
 bool SimulatedAdvertising::available(int kind) const {
@@ -158,41 +153,27 @@ void SimulatedAdvertising::show(int kind, std::string_view placement) {
 void SimulatedAdvertising::showKind(int kind) {
   if (isBanner(kind)) {
     if (settings_.fill == AdFill::Manual) return;
-    if (!initialised_ || settings_.fill == AdFill::NoFill) {
-      soon("onBannerFailedToLoad", [this] { if (banner_) banner_->onBannerFailedToLoad(); });
-      return;
-    }
+    if (!initialised_ || settings_.fill == AdFill::NoFill) return soon(AdEvent::BannerFailedToLoad);
     bannerShown_ = true;
-    soon("onBannerLoaded " + std::to_string(kBannerHeight) + " false",
-                   [this] { if (banner_) banner_->onBannerLoaded(kBannerHeight, false); });
-    soon("onBannerShown", [this] { if (banner_) banner_->onBannerShown(); });
+    soon(AdEvent::BannerLoaded, {std::to_string(kBannerHeight), "false"});
+    soon(AdEvent::BannerShown);
     return;
   }
   const bool interstitial = kind == ad_kind::interstitial;
   if (!interstitial && kind != ad_kind::rewardedVideo) return;
-  if (!available(kind)) {
-    if (interstitial) {
-      soon("onInterstitialShowFailed", [this] { if (interstitial_) interstitial_->onInterstitialShowFailed(); });
-    } else {
-      soon("onRewardedVideoShowFailed", [this] { if (rewarded_) rewarded_->onRewardedVideoShowFailed(); });
-    }
-    return;
-  }
+  if (!available(kind)) return soon(interstitial ? AdEvent::InterstitialShowFailed : AdEvent::RewardedVideoShowFailed);
   loaded_[kind] = false;
   showing_ = kind;
   shownAt_ = runtime_.clock().now();
   if (settings_.fill == AdFill::Manual) return;
   if (interstitial) {
-    soon("onInterstitialShown", [this] { if (interstitial_) interstitial_->onInterstitialShown(); });
+    soon(AdEvent::InterstitialShown);
     if (settings_.closeOnTimers) {
-      later(settings_.interstitialDuration, &showing_, "onInterstitialClosed", [this] {
-        showing_.reset();
-        if (interstitial_) interstitial_->onInterstitialClosed();
-      });
+      later(settings_.interstitialDuration, &showing_, AdEvent::InterstitialClosed, {}, [this] { showing_.reset(); });
     }
     return;
   }
-  soon("onRewardedVideoShown", [this] { if (rewarded_) rewarded_->onRewardedVideoShown(); });
+  soon(AdEvent::RewardedVideoShown);
   if (settings_.closeOnTimers) {
     timeline_.timer(settings_.rewardDuration, &showing_, [this] {
       finishRewardedVideo(settings_.rewardOutcome == RewardOutcome::Finish);
@@ -203,24 +184,15 @@ void SimulatedAdvertising::showKind(int kind) {
 void SimulatedAdvertising::finishRewardedVideo(bool finished) {
   // The finished event comes first, then the close, as a player that reached its end reports them.
   showing_.reset();
-  if (finished) {
-    announce("onRewardedVideoFinished 1 " + std::string(kRewardName), [this] {
-      if (rewarded_) rewarded_->onRewardedVideoFinished(kRewardAmount, std::string(kRewardName));
-    });
-  }
-  announce("onRewardedVideoClosed " + flag(finished), [this, finished] {
-    if (rewarded_) rewarded_->onRewardedVideoClosed(finished);
-  });
+  if (finished) announce(AdEvent::RewardedVideoFinished, {std::string(kRewardAmount), std::string(kRewardName)});
+  announce(AdEvent::RewardedVideoClosed, {flag(finished)});
 }
 
 void SimulatedAdvertising::closeShown(bool watchedToTheEnd) {
   if (!showing_) return;
   timeline_.cancel(&showing_);
   if (*showing_ == ad_kind::interstitial) {
-    soon("onInterstitialClosed", [this] {
-      showing_.reset();
-      if (interstitial_) interstitial_->onInterstitialClosed();
-    });
+    soon(AdEvent::InterstitialClosed, {}, [this] { showing_.reset(); });
   } else {
     timeline_.timer(0, &showing_, [this, watchedToTheEnd] { finishRewardedVideo(watchedToTheEnd); });
   }
@@ -255,31 +227,16 @@ void SimulatedAdvertising::cache(int kind) {
   const bool interstitial = kind == ad_kind::interstitial;
   if (!interstitial && kind != ad_kind::rewardedVideo) return;
   if (settings_.fill == AdFill::NoFill) {
-    if (interstitial) {
-      later(settings_.loadDelay, this, "onInterstitialFailedToLoad",
-                      [this] { if (interstitial_) interstitial_->onInterstitialFailedToLoad(); });
-    } else {
-      later(settings_.loadDelay, this, "onRewardedVideoFailedToLoad",
-                      [this] { if (rewarded_) rewarded_->onRewardedVideoFailedToLoad(); });
-    }
+    later(settings_.loadDelay, this, interstitial ? AdEvent::InterstitialFailedToLoad : AdEvent::RewardedVideoFailedToLoad);
     return;
   }
-  if (interstitial) {
-    later(settings_.loadDelay, this, "onInterstitialLoaded false", [this] {
-      loaded_[ad_kind::interstitial] = true;
-      if (interstitial_) interstitial_->onInterstitialLoaded(false);
-    });
-  } else {
-    later(settings_.loadDelay, this, "onRewardedVideoLoaded false", [this] {
-      loaded_[ad_kind::rewardedVideo] = true;
-      if (rewarded_) rewarded_->onRewardedVideoLoaded(false);
-    });
-  }
+  later(settings_.loadDelay, this, interstitial ? AdEvent::InterstitialLoaded : AdEvent::RewardedVideoLoaded, {"false"},
+        [this, kind] { loaded_[kind] = true; });
 }
 
-void SimulatedAdvertising::requestAndroidMPermissions(PermissionListener* listener) {
+Subscription SimulatedAdvertising::requestAndroidMPermissions(PermissionListener& listener) {
   api("permissions");
-  permissions_ = listener;
+  return permissions_.subscribe(listener);
 }
 
 void SimulatedAdvertising::setLoaded(int kind, bool loaded) { loaded_[kind] = loaded; }
@@ -287,78 +244,41 @@ void SimulatedAdvertising::setLoaded(int kind, bool loaded) { loaded_[kind] = lo
 bool SimulatedAdvertising::deliverNamed(std::string_view name, const std::vector<std::string>& arguments) {
   const AdEventName* event = findAdEvent(name);
   if (event == nullptr || event->arguments.size() != arguments.size()) return false;
-  std::string description(name);
-  for (const auto& argument : arguments) description += " " + argument;
-  const std::string handler(name);
-  soon(description, [this, handler, arguments] {
-    const auto flagAt = [&arguments](std::size_t i) { return parseFlag(arguments[i]); };
-    if (handler == "onBannerLoaded") {
-      if (banner_) banner_->onBannerLoaded(std::stoi(arguments[0]), flagAt(1));
-    } else if (handler == "onBannerFailedToLoad") {
-      if (banner_) banner_->onBannerFailedToLoad();
-    } else if (handler == "onBannerShown") {
-      bannerShown_ = true;
-      if (banner_) banner_->onBannerShown();
-    } else if (handler == "onBannerClicked") {
-      if (banner_) banner_->onBannerClicked();
-    } else if (handler == "onBannerExpired") {
-      if (banner_) banner_->onBannerExpired();
-    } else if (handler == "onInterstitialLoaded") {
-      loaded_[ad_kind::interstitial] = true;
-      if (interstitial_) interstitial_->onInterstitialLoaded(flagAt(0));
-    } else if (handler == "onInterstitialFailedToLoad") {
-      if (interstitial_) interstitial_->onInterstitialFailedToLoad();
-    } else if (handler == "onInterstitialShowFailed") {
-      showing_.reset();
-      if (interstitial_) interstitial_->onInterstitialShowFailed();
-    } else if (handler == "onInterstitialShown") {
-      if (interstitial_) interstitial_->onInterstitialShown();
-    } else if (handler == "onInterstitialClosed") {
-      showing_.reset();
-      if (interstitial_) interstitial_->onInterstitialClosed();
-    } else if (handler == "onInterstitialClicked") {
-      if (interstitial_) interstitial_->onInterstitialClicked();
-    } else if (handler == "onInterstitialExpired") {
-      loaded_[ad_kind::interstitial] = false;
-      if (interstitial_) interstitial_->onInterstitialExpired();
-    } else if (handler == "onRewardedVideoLoaded") {
-      loaded_[ad_kind::rewardedVideo] = true;
-      if (rewarded_) rewarded_->onRewardedVideoLoaded(flagAt(0));
-    } else if (handler == "onRewardedVideoFailedToLoad") {
-      if (rewarded_) rewarded_->onRewardedVideoFailedToLoad();
-    } else if (handler == "onRewardedVideoShowFailed") {
-      showing_.reset();
-      if (rewarded_) rewarded_->onRewardedVideoShowFailed();
-    } else if (handler == "onRewardedVideoShown") {
-      if (rewarded_) rewarded_->onRewardedVideoShown();
-    } else if (handler == "onRewardedVideoFinished") {
-      double amount = 0;
-      std::from_chars(arguments[0].data(), arguments[0].data() + arguments[0].size(), amount);
-      if (rewarded_) rewarded_->onRewardedVideoFinished(amount, arguments[1]);
-    } else if (handler == "onRewardedVideoClosed") {
-      showing_.reset();
-      if (rewarded_) rewarded_->onRewardedVideoClosed(flagAt(0));
-    } else if (handler == "onRewardedVideoExpired") {
-      loaded_[ad_kind::rewardedVideo] = false;
-      if (rewarded_) rewarded_->onRewardedVideoExpired();
-    } else if (handler == "onRewardedVideoClicked") {
-      if (rewarded_) rewarded_->onRewardedVideoClicked();
-    }
-  });
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (!argumentFits(event->arguments[i], arguments[i])) return false;
+  }
+  // What the event tells of the service's own state, as a real service's event would.
+  std::function<void()> effect;
+  switch (event->event) {
+    case AdEvent::BannerShown: effect = [this] { bannerShown_ = true; }; break;
+    case AdEvent::InterstitialLoaded: effect = [this] { loaded_[ad_kind::interstitial] = true; }; break;
+    case AdEvent::InterstitialExpired: effect = [this] { loaded_[ad_kind::interstitial] = false; }; break;
+    case AdEvent::RewardedVideoLoaded: effect = [this] { loaded_[ad_kind::rewardedVideo] = true; }; break;
+    case AdEvent::RewardedVideoExpired: effect = [this] { loaded_[ad_kind::rewardedVideo] = false; }; break;
+    case AdEvent::InterstitialShowFailed:
+    case AdEvent::InterstitialClosed:
+    case AdEvent::RewardedVideoShowFailed:
+    case AdEvent::RewardedVideoClosed: effect = [this] { showing_.reset(); }; break;
+    default: break;
+  }
+  soon(event->event, arguments, std::move(effect));
   return true;
 }
 
 void SimulatedAdvertising::deliverPermission(std::string_view permission, int result) {
   const bool storage = permission == "write-external-storage";
   const std::string handler = storage ? "writeExternalStorageResponse" : "accessCoarseLocationResponse";
-  soon(handler + " " + std::to_string(result), [this, storage, result] {
-    if (!permissions_) return;
-    if (storage) {
-      permissions_->writeExternalStorageResponse(result);
-    } else {
-      permissions_->accessCoarseLocationResponse(result);
-    }
-  });
+  timeline_.after(
+      0, this, handler + " " + std::to_string(result),
+      [this, storage, result] {
+        if (!permissions_) return;
+        if (storage) {
+          permissions_->writeExternalStorageResponse(result);
+        } else {
+          permissions_->accessCoarseLocationResponse(result);
+        }
+      },
+      [this] { return static_cast<bool>(permissions_); });
 }
 
 }  // namespace platform

@@ -4,12 +4,15 @@
 // host closes what it shows on timers; the window host leaves that to the person.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/services/AdEventNames.h"
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/EventTimeline.h"
 
@@ -48,10 +51,9 @@ class SimulatedAdvertising final : public AdvertisingService {
   void setAutoCache(int kind, bool enabled) override;
   void initialize(std::string_view appKey, int kinds, bool hasConsent) override;
   void initialize(std::string_view appKey, int kinds, const ConsentRecord& consent) override;
-  void setBannerCallbacks(BannerListener* listener) override;
-  void setInterstitialCallbacks(InterstitialListener* listener) override;
-  void setRewardedVideoCallbacks(RewardedVideoListener* listener) override;
-  void forget(const void* listener) override;
+  Subscription setBannerCallbacks(BannerListener& listener) override;
+  Subscription setInterstitialCallbacks(InterstitialListener& listener) override;
+  Subscription setRewardedVideoCallbacks(RewardedVideoListener& listener) override;
   bool canShow(int kind) override;
   bool canShow(int kind, std::string_view placement) override;
   void show(int kind) override;
@@ -61,7 +63,7 @@ class SimulatedAdvertising final : public AdvertisingService {
   void hideBannerView() override;
   void destroy(int kind) override;
   void cache(int kind) override;
-  void requestAndroidMPermissions(PermissionListener* listener) override;
+  Subscription requestAndroidMPermissions(PermissionListener& listener) override;
 
   // What the service holds, for the window host's drawing and for tests.
   bool initialised() const { return initialised_; }
@@ -76,37 +78,39 @@ class SimulatedAdvertising final : public AdvertisingService {
   void setLoaded(int kind, bool loaded);
 
   // A scenario's `ad EVENT ARGS`: delivered at the next frame, with the state change it implies.
-  // Returns false for an event name the service does not have.
+  // Returns false for an event name the service does not have or arguments that do not fit it.
   bool deliverNamed(std::string_view name, const std::vector<std::string>& arguments);
   void deliverPermission(std::string_view permission, int result);
 
  private:
   void api(const std::string& operation) const;
-  // Events of this service, later or at the start of the next frame; each has an `event` line
-  // only while the app has a receiver for it.
-  void later(double seconds, const void* owner, std::string description, std::function<void()> deliver);
-  void soon(std::string description, std::function<void()> deliver);
-  void announce(const std::string& description, const std::function<void()>& deliver);
-  bool hasReceiverFor(std::string_view event) const;
+  AdReceivers receivers() const;
+  // One of this service's events, after a delay: an `event` line only while the app has a receiver
+  // for it. `effect` is the service's own change of state that goes with it, made first.
+  void later(double seconds, const void* owner, AdEvent event, std::vector<std::string> arguments = {},
+             std::function<void()> effect = {});
+  void soon(AdEvent event, std::vector<std::string> arguments = {}, std::function<void()> effect = {});
+  // The same, delivered at once, for a timer that ends in events.
+  void announce(AdEvent event, std::vector<std::string> arguments);
   void remember(const std::string& name, bool value);
   bool available(int kind) const;
   void showKind(int kind);
-  void finishInterstitial();
   void finishRewardedVideo(bool finished);
 
   engine::Runtime& runtime_;
   EventTimeline& timeline_;
   AdSimulationSettings settings_;
+  std::shared_ptr<int> alive_{std::make_shared<int>(0)};
   std::map<std::string, bool, std::less<>> settingValues_;
   bool initialised_{false};
   std::map<int, bool> loaded_;
   std::optional<int> showing_;
   engine::Ticks shownAt_{0};
   bool bannerShown_{false};
-  BannerListener* banner_{nullptr};
-  InterstitialListener* interstitial_{nullptr};
-  RewardedVideoListener* rewarded_{nullptr};
-  PermissionListener* permissions_{nullptr};
+  ListenerSlot<BannerListener> banner_{alive_};
+  ListenerSlot<InterstitialListener> interstitial_{alive_};
+  ListenerSlot<RewardedVideoListener> rewarded_{alive_};
+  ListenerSlot<PermissionListener> permissions_{alive_};
 };
 
 }  // namespace platform

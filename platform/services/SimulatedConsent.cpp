@@ -53,34 +53,40 @@ ConsentManager& SimulatedConsent::fetch() {
   return *this;
 }
 
-void SimulatedConsent::requestConsentInfoUpdate(std::string_view, ConsentInfoListener& listener) {
+void SimulatedConsent::infoEvent(double seconds, std::string description, std::function<void(ConsentInfoListener&)> deliver) {
+  timeline_.after(
+      seconds, &infoListener_, std::move(description),
+      [this, deliver = std::move(deliver)] {
+        if (infoListener_) deliver(*infoListener_.get());
+      },
+      [this] { return static_cast<bool>(infoListener_); });
+}
+
+Subscription SimulatedConsent::requestConsentInfoUpdate(std::string_view, ConsentInfoListener& listener) {
   api("request-info");
-  infoListener_ = &listener;
+  Subscription subscription = infoListener_.subscribe(listener);
   switch (settings_.mode) {
-    case ConsentMode::Manual: return;
+    case ConsentMode::Manual: return subscription;
     case ConsentMode::Fail: {
-      const int code = settings_.failureCode;
-      timeline_.after(settings_.infoDelay, &infoListener_, "onFailedToUpdateConsentInfo", [this, code] {
-        if (infoListener_) infoListener_->onFailedToUpdateConsentInfo({failureReason(code), code});
-      });
-      return;
+      const ConsentFailure failure{failureReason(settings_.failureCode), settings_.failureCode};
+      infoEvent(settings_.infoDelay, "onFailedToUpdateConsentInfo " + std::to_string(failure.code) + " " + failure.reason,
+                [failure](ConsentInfoListener& receiver) { receiver.onFailedToUpdateConsentInfo(failure); });
+      return subscription;
     }
     default: break;
   }
   const bool needsForm = settings_.mode == ConsentMode::Form || settings_.mode == ConsentMode::FormError;
   const ShouldShow answer = needsForm ? ShouldShow::Yes : settings_.mode == ConsentMode::Unknown ? ShouldShow::Unknown : ShouldShow::No;
   const ConsentZone zone = needsForm ? ConsentZone::Gdpr : ConsentZone::None;
-  timeline_.after(settings_.infoDelay, &infoListener_, "onConsentInfoUpdated", [this, answer, zone] {
-    answer_ = answer;
-    record_ = ConsentRecord{ConsentStatus::Unknown, zone, {}, {}};
-    if (infoListener_) infoListener_->onConsentInfoUpdated(*record_);
-  });
-}
-
-void SimulatedConsent::forget(const ConsentInfoListener& listener) {
-  if (infoListener_ != &listener) return;
-  infoListener_ = nullptr;
-  timeline_.cancel(&infoListener_);
+  timeline_.after(
+      settings_.infoDelay, &infoListener_, "onConsentInfoUpdated",
+      [this, answer, zone] {
+        answer_ = answer;
+        record_ = ConsentRecord{ConsentStatus::Unknown, zone, {}, {}};
+        if (infoListener_) infoListener_->onConsentInfoUpdated(*record_);
+      },
+      [this] { return static_cast<bool>(infoListener_); });
+  return subscription;
 }
 
 ShouldShow SimulatedConsent::shouldShowConsentDialog() {
@@ -137,7 +143,8 @@ void SimulatedConsent::answerForm(ConsentStatus status) {
 void SimulatedConsent::closeForm(SimulatedConsentForm& form, ConsentStatus status) {
   if (openForm_ == &form) openForm_ = nullptr;
   record_ = decided(status);
-  timeline_.deliverNow("onConsentFormClosed", [&form, this] { form.listener_.onConsentFormClosed(*record_); });
+  timeline_.deliverNow("onConsentFormClosed " + std::string(nameOf(status)),
+                       [&form, this] { form.listener_.onConsentFormClosed(*record_); });
 }
 
 void SimulatedConsent::openForm(SimulatedConsentForm& form, std::string_view how) {
@@ -145,8 +152,9 @@ void SimulatedConsent::openForm(SimulatedConsentForm& form, std::string_view how
   if (settings_.mode == ConsentMode::Manual) return;
   SimulatedConsentForm* shown = &form;
   if (!form.loaded_) {
-    soon("onConsentFormError", [this, shown] {
-      if (forms_.contains(shown)) shown->listener_.onConsentFormError({"The consent form was shown before it had loaded", 3});
+    const ConsentFailure failure{"The consent form was shown before it had loaded", 3};
+    soon("onConsentFormError " + failure.reason, [this, shown, failure] {
+      if (forms_.contains(shown)) shown->listener_.onConsentFormError(failure);
     });
     return;
   }
@@ -167,20 +175,17 @@ void SimulatedConsent::formGone(SimulatedConsentForm& form) {
 }
 
 bool SimulatedConsent::deliverInfoUpdated(ConsentZone zone, ConsentStatus status) {
-  if (infoListener_ == nullptr) return false;
-  timeline_.next("onConsentInfoUpdated", [this, zone, status] {
+  infoEvent(0, "onConsentInfoUpdated", [this, zone, status](ConsentInfoListener& receiver) {
     record_ = ConsentRecord{status, zone, {}, {}};
-    if (infoListener_) infoListener_->onConsentInfoUpdated(*record_);
-  }, &infoListener_);
-  return true;
+    receiver.onConsentInfoUpdated(*record_);
+  });
+  return static_cast<bool>(infoListener_);
 }
 
 bool SimulatedConsent::deliverInfoFailed(int code, const std::string& reason) {
-  if (infoListener_ == nullptr) return false;
-  timeline_.next("onFailedToUpdateConsentInfo", [this, code, reason] {
-    if (infoListener_) infoListener_->onFailedToUpdateConsentInfo({reason, code});
-  }, &infoListener_);
-  return true;
+  infoEvent(0, "onFailedToUpdateConsentInfo " + std::to_string(code) + " " + reason,
+            [code, reason](ConsentInfoListener& receiver) { receiver.onFailedToUpdateConsentInfo({reason, code}); });
+  return static_cast<bool>(infoListener_);
 }
 
 bool SimulatedConsent::deliverFormLoaded() {
@@ -197,7 +202,7 @@ bool SimulatedConsent::deliverFormLoaded() {
 bool SimulatedConsent::deliverFormError(const std::string& reason) {
   SimulatedConsentForm* form = newestForm_;
   if (form == nullptr) return false;
-  soon("onConsentFormError", [this, form, reason] {
+  soon("onConsentFormError " + reason, [this, form, reason] {
     if (forms_.contains(form)) form->listener_.onConsentFormError({reason, 0});
   });
   return true;
@@ -217,7 +222,7 @@ bool SimulatedConsent::deliverFormOpened() {
 bool SimulatedConsent::deliverFormClosed(ConsentStatus status) {
   SimulatedConsentForm* form = newestForm_;
   if (form == nullptr) return false;
-  soon("onConsentFormClosed", [this, form, status] {
+  soon("onConsentFormClosed " + std::string(nameOf(status)), [this, form, status] {
     if (!forms_.contains(form)) return;
     if (openForm_ == form) openForm_ = nullptr;
     record_ = decided(status);
@@ -237,7 +242,7 @@ void SimulatedConsentForm::load() {
   switch (manager_.settings_.mode) {
     case ConsentMode::Manual: return;
     case ConsentMode::FormError:
-      manager_.timeline_.after(kFormLoadDelay, form, "onConsentFormError", [form] {
+      manager_.timeline_.after(kFormLoadDelay, form, "onConsentFormError The consent form could not be loaded", [form] {
         form->listener_.onConsentFormError({"The consent form could not be loaded", 2});
       });
       return;

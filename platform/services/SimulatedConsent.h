@@ -38,8 +38,7 @@ class SimulatedConsent final : public ConsentManager {
   ~SimulatedConsent() override;
 
   ConsentManager& fetch() override;
-  void requestConsentInfoUpdate(std::string_view appKey, ConsentInfoListener& listener) override;
-  void forget(const ConsentInfoListener& listener) override;
+  Subscription requestConsentInfoUpdate(std::string_view appKey, ConsentInfoListener& listener) override;
   ShouldShow shouldShowConsentDialog() override;
   std::unique_ptr<ConsentForm> buildForm(ConsentFormListener& listener) override;
   std::optional<ConsentRecord> consent() const override { return record_; }
@@ -52,7 +51,8 @@ class SimulatedConsent final : public ConsentManager {
   bool formOpen() const;
   void answerForm(ConsentStatus status);
 
-  // A scenario's `consent ...` commands; false when there is nobody to deliver to.
+  // A scenario's `consent ...` commands, delivered at the next frame; false when there is nobody to
+  // deliver to now (an information event still goes to whoever listens by then).
   bool deliverInfoUpdated(ConsentZone zone, ConsentStatus status);
   bool deliverInfoFailed(int code, const std::string& reason);
   bool deliverFormLoaded();
@@ -65,6 +65,8 @@ class SimulatedConsent final : public ConsentManager {
   friend class SimulatedConsentForm;
   void api(const std::string& operation) const;
   void soon(std::string description, std::function<void()> deliver);
+  // An information event after a delay: an `event` line only while somebody listens.
+  void infoEvent(double seconds, std::string description, std::function<void(ConsentInfoListener&)> deliver);
   ConsentRecord decided(ConsentStatus status) const;
   void formGone(SimulatedConsentForm& form);
   void openForm(SimulatedConsentForm& form, std::string_view how);
@@ -76,7 +78,8 @@ class SimulatedConsent final : public ConsentManager {
   ShouldShow answer_{ShouldShow::Unknown};
   std::optional<ConsentRecord> record_;
   std::map<std::string, Vendor, std::less<>> vendors_;
-  ConsentInfoListener* infoListener_{nullptr};
+  std::shared_ptr<int> alive_{std::make_shared<int>(0)};
+  ListenerSlot<ConsentInfoListener> infoListener_{alive_};
   std::set<SimulatedConsentForm*> forms_;
   SimulatedConsentForm* newestForm_{nullptr};
   SimulatedConsentForm* openForm_{nullptr};

@@ -5,7 +5,6 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/engine/Lifecycle.h"
 #include "platform/host/ScenarioRunner.h"
 #include "platform/host/ServiceOverlays.h"
 #include "platform/render/OffscreenCanvas.h"
@@ -65,47 +64,75 @@ WindowHost::~WindowHost() {
 
 int WindowHost::run(const std::optional<std::vector<ScenarioLine>>& scenario) {
   if (scenario) {
+    // A scenario's waits count frames, so they run paced, without sleeping through them.
     ScenarioRunner runner(
-        app_, runtime_, services_, [](std::string_view, std::string_view) {}, [this] { frame(); },
+        app_, runtime_, services_, [](std::string_view, std::string_view) {},
+        [this] {
+          frame();
+          pace();
+        },
         [this](const std::string& file) {
           return render::OffscreenCanvas(options_.assetsDir).shoot(*runtime_.currentScene(), overlays(), file);
         });
     if (const int code = runner.run(*scenario); code != 0) return code;
   }
-  while (!device_.quitRequested()) frame();
+  while (!device_.quitRequested()) {
+    frame();
+    idle();
+  }
   return 0;
 }
 
 render::OverlayState WindowHost::overlays() const { return overlaysOf(services_, device_); }
 
+bool WindowHost::animating() const {
+  return services_.ads().showing() == platform::ad_kind::rewardedVideo && services_.ads().rewardSecondsLeft() > 0;
+}
+
 void WindowHost::frame() {
-  const Uint32 started = SDL_GetTicks();
+  frameStarted_ = SDL_GetTicks();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
   runtime_.runFrame();
 
   engine::Scene* scene = runtime_.currentScene();
-  if (scene != inputScene_) {
-    // What was under the pointer belonged to the scene that ended.
-    pressed_ = nullptr;
-    dragged_ = nullptr;
-    inputScene_ = scene;
-  }
+  const engine::SceneObject* pressed = pointer_.pressedButton();
   const render::OverlayState shown = overlays();
   const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
                                      shown.consentForm, shown.language};
   drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.changeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
-                                        pressed_ != drawnPressed_);
+                                        pressed != drawnPressed_);
   if (drewLastFrame_) {
-    drawing_->draw(*scene, shown, pressed_);
+    drawing_->draw(*scene, shown, pressed);
     SDL_RenderPresent(renderer_.get());
     drawnChanges_ = runtime_.changeCount();
     drawnOverlays_ = overlayKey;
-    drawnPressed_ = pressed_;
+    drawnPressed_ = pressed;
     redraw_ = false;
   }
+}
+
+void WindowHost::pace() {
   // Vsync paces a frame that drew; one that did not sleeps out the rest of its sixtieth of a second.
-  const Uint32 spent = SDL_GetTicks() - started;
+  const Uint32 spent = SDL_GetTicks() - frameStarted_;
   if (!drewLastFrame_ && spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - spent);
+}
+
+void WindowHost::idle() {
+  if (!runtime_.lastFrameWasQuiet() || drewLastFrame_ || redraw_ || animating() || device_.quitRequested()) {
+    pace();
+    return;
+  }
+  const engine::Ticks wake = runtime_.nextTimedWake();
+  int timeout = -1;
+  if (wake >= 0) {
+    const std::int64_t nanoseconds = clock_.nanosecondsUntil(wake);
+    timeout = static_cast<int>(std::min<std::int64_t>((nanoseconds + 999'999) / 1'000'000, 24 * 3600 * 1000));
+  }
+  ++sleeps_;
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout) != 0) handle(event);
+  // The frame after the sleep runs at the time it wakes, not at the time it fell asleep.
+  clock_.advanceFrame();
 }
 
 void WindowHost::handle(const SDL_Event& event) {
@@ -120,11 +147,17 @@ void WindowHost::handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION:
       if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
-        pointerMoved(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+        const auto dx = static_cast<float>(event.motion.xrel);
+        const auto dy = static_cast<float>(event.motion.yrel);
+        runtime_.post([this, dx, dy] { pointer_.move(dx, dy); });
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) pointerUp(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        const auto x = static_cast<float>(event.button.x);
+        const auto y = static_cast<float>(event.button.y);
+        runtime_.post([this, x, y] { pointer_.release(x, y); });
+      }
       break;
     default: break;
   }
@@ -141,37 +174,12 @@ void WindowHost::pointerDown(float x, float y) {
     return;
   }
   if (services_.ads().showing()) {
-    if (render::contains(render::overlay_layout::closeButton, x, y)) services_.ads().closeShown(services_.ads().rewardSecondsLeft() <= 0);
+    if (render::contains(render::overlay_layout::closeButton, x, y)) {
+      services_.ads().closeShown(services_.ads().rewardSecondsLeft() <= 0);
+    }
     return;
   }
-  engine::Scene* scene = runtime_.currentScene();
-  if (scene == nullptr) return;
-  pressed_ = render::Renderer::buttonAt(*scene, x, y);
-  dragged_ = render::Renderer::pictureAt(*scene, x, y);
-  dragging_ = false;
-}
-
-void WindowHost::pointerMoved(float dx, float dy) {
-  engine::SceneObject* target = dragged_;
-  if (target == nullptr || (dx == 0 && dy == 0)) return;
-  if (!dragging_) {
-    dragging_ = true;
-    runtime_.post([target] { engine::Lifecycle::beginDrag(*target); });
-  }
-  // Canvas pixels, upward positive.
-  runtime_.post([target, dx, dy] { engine::Lifecycle::drag(*target, dx, -dy); });
-}
-
-void WindowHost::pointerUp(float x, float y) {
-  engine::SceneObject* released = pressed_;
-  pressed_ = nullptr;
-  dragged_ = nullptr;
-  engine::Scene* scene = runtime_.currentScene();
-  if (released == nullptr || scene == nullptr || dragging_) return;
-  if (render::Renderer::buttonAt(*scene, x, y) != released) return;
-  runtime_.post([released] {
-    if (released->activeInHierarchy()) released->button()->press();
-  });
+  runtime_.post([this, x, y] { pointer_.press(x, y); });
 }
 
 }  // namespace host

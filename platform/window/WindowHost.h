@@ -1,13 +1,17 @@
 // The window host: the app in a resizable portrait window on the real clock. The mouse presses
-// buttons and drags pictures, Escape is the back key, closing the window quits; the simulated
-// services' advertisements and consent form are drawn over the app and answered by the person.
-// It draws only when something changed or a countdown runs, so an idle app uses almost no CPU.
+// buttons and drags pictures through the engine's pointer input, Escape is the back key, closing
+// the window quits; the simulated services' advertisements and consent form are drawn over the app
+// and answered by the person. It draws only when something changed, and while nothing changes and
+// nothing counts down it sleeps until the next input or the next timed wait, so a still window
+// costs nothing.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
+#include "platform/engine/PointerInput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/host/AppDefinition.h"
 #include "platform/host/Options.h"
@@ -29,18 +33,23 @@ class WindowHost {
   int run(const std::optional<std::vector<ScenarioLine>>& scenario);
   // One frame: the person's input, the app's frame, and a drawing when something changed.
   void frame();
+  // After a frame: while the app is still, sleeps until input arrives or a timed wait or platform
+  // event is due; otherwise paces frames to sixty a second.
+  void idle();
 
   engine::Runtime& runtime() { return runtime_; }
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   bool drewLastFrame() const { return drewLastFrame_; }
+  // Frames that found nothing to do and slept, for tests of the idle loop.
+  std::uint64_t sleeps() const { return sleeps_; }
 
  private:
   void handle(const SDL_Event& event);
   void pointerDown(float x, float y);
-  void pointerMoved(float dx, float dy);
-  void pointerUp(float x, float y);
+  void pace();
   render::OverlayState overlays() const;
+  bool animating() const;
 
   const AppDefinition& app_;
   Options options_;
@@ -48,17 +57,16 @@ class WindowHost {
   engine::Device device_;
   engine::Runtime runtime_;
   platform::ServiceStack services_;
+  engine::PointerInput pointer_{runtime_};
   render::WindowHandle window_;
   render::RendererHandle renderer_;
   std::unique_ptr<render::FontLibrary> fonts_;
   std::unique_ptr<render::Renderer> drawing_;
 
-  engine::SceneObject* pressed_{nullptr};
-  engine::SceneObject* dragged_{nullptr};
-  bool dragging_{false};
-  const engine::Scene* inputScene_{nullptr};
+  Uint32 frameStarted_{0};
   bool redraw_{true};
   bool drewLastFrame_{false};
+  std::uint64_t sleeps_{0};
   std::uint64_t drawnChanges_{0};
   std::optional<std::tuple<bool, std::optional<int>, int, bool, std::string>> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};

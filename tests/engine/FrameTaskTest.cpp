@@ -30,10 +30,8 @@ class TaskOwner : public engine::Script {
   }
 };
 
-struct Completion {
-  bool done{false};
-  bool isDone() const { return done; }
-};
+// A request whose completion the test controls; it counts as held while alive.
+struct Completion;
 
 // Counts live instances, so a test can see whether a task's frame let go of what it held.
 struct Held {
@@ -42,6 +40,12 @@ struct Held {
   ~Held() { --alive; }
   Held(const Held&) = delete;
   Held& operator=(const Held&) = delete;
+};
+
+struct Completion {
+  std::shared_ptr<bool> done = std::make_shared<bool>(false);
+  std::unique_ptr<Held> held = std::make_unique<Held>();
+  bool isDone() const { return *done; }
 };
 
 class FrameTaskTest : public ::testing::Test {
@@ -112,20 +116,130 @@ TEST_F(FrameTaskTest, AConditionIsFirstTestedOnTheNextFrameEvenWhenAlreadyTrue) 
   EXPECT_EQ(resumedOnFrame, 1);
 }
 
-TEST_F(FrameTaskTest, ACompletionWaitEndsOnTheFrameAfterTheRequestCompletes) {
+TEST_F(FrameTaskTest, ACompletionWaitEndsOnTheFrameAfterTheRequestCompletesAndHandsTheRequestBack) {
   Completion request;
+  const auto done = request.done;
   bool resumed = false;
-  auto task = [&]() -> engine::FrameTask {
-    co_await engine::waitFor(request);
-    resumed = true;
+  auto task = [&](Completion sent) -> engine::FrameTask {
+    Completion back = co_await engine::completionOf(std::move(sent));
+    resumed = back.isDone();
   };
-  owner->startTask(task());
+  owner->startTask(task(std::move(request)));
   runtime.runFrame();
   runtime.runFrame();
   EXPECT_FALSE(resumed);
-  request.done = true;
+  *done = true;
   runtime.runFrame();
   EXPECT_TRUE(resumed);
+  EXPECT_EQ(Held::alive, 0) << "the request went with the task when it ended";
+}
+
+TEST_F(FrameTaskTest, ARequestAwaitedByADiscardedTaskIsReleasedWithIt) {
+  auto task = [](Completion sent) -> engine::FrameTask { co_await engine::completionOf(std::move(sent)); };
+  owner->startTask(task(Completion{}));
+  runtime.runFrame();
+  EXPECT_EQ(Held::alive, 1);
+  runtime.loadSceneNow(1);
+  EXPECT_EQ(Held::alive, 0);
+}
+
+engine::FrameTask innerSteps(std::vector<std::string>& log, bool fail) {
+  const auto held = std::make_unique<Held>();
+  log.push_back("inner begins");
+  co_await engine::waitSeconds(0.05);
+  log.push_back("inner resumes");
+  if (fail) throw std::runtime_error("inner failed");
+}
+
+TEST_F(FrameTaskTest, ATaskAwaitsAnotherThatStartsAtOnceAndGoesOnWhenItReturns) {
+  std::vector<std::string> log;
+  auto outer = [&]() -> engine::FrameTask {
+    log.push_back("outer begins");
+    co_await innerSteps(log, false);
+    log.push_back("outer goes on at frame " + std::to_string(runtime.frameNumber()));
+    co_await innerSteps(log, false);
+    log.push_back("outer ends");
+  };
+  owner->startTask(outer());
+  EXPECT_EQ(log, (std::vector<std::string>{"outer begins", "inner begins"}));
+  for (int i = 0; i < 10; ++i) runtime.runFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"outer begins", "inner begins", "inner resumes", "outer goes on at frame 3",
+                                           "inner begins", "inner resumes", "outer ends"}));
+  EXPECT_EQ(Held::alive, 0);
+}
+
+TEST_F(FrameTaskTest, AnAwaitedTasksExceptionReachesTheAwaitingTaskWhichMayCatchIt) {
+  std::vector<std::string> log;
+  auto outer = [&]() -> engine::FrameTask {
+    try {
+      co_await innerSteps(log, true);
+    } catch (const std::runtime_error& failure) {
+      log.push_back(std::string("caught ") + failure.what());
+    }
+    co_await innerSteps(log, true);
+  };
+  owner->startTask(outer());
+  for (int i = 0; i < 10; ++i) runtime.runFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"inner begins", "inner resumes", "caught inner failed", "inner begins",
+                                           "inner resumes"}));
+  ASSERT_EQ(errors.size(), 1U) << "the uncaught second failure ends the whole task as one line";
+  EXPECT_NE(errors[0].find("inner failed"), std::string::npos);
+  EXPECT_EQ(Held::alive, 0);
+}
+
+TEST_F(FrameTaskTest, DiscardingTheOuterTaskReleasesWhatTheAwaitedOneHolds) {
+  std::vector<std::string> log;
+  auto outer = [&]() -> engine::FrameTask {
+    const auto held = std::make_unique<Held>();
+    co_await innerSteps(log, false);
+  };
+  owner->startTask(outer());
+  EXPECT_EQ(Held::alive, 2);
+  runtime.loadSceneNow(1);
+  EXPECT_EQ(Held::alive, 0);
+}
+
+TEST_F(FrameTaskTest, AScriptCancelsOneOfItsTasksOrAllOfThemAlsoFromInsideATask) {
+  struct Case {
+    const char* name;
+    bool cancelAll;
+    bool fromInside;
+  };
+  for (const Case& test : {Case{"one by id, from outside", false, false}, Case{"all, from outside", true, false},
+                           Case{"one by id, itself", false, true}, Case{"all, from inside one of them", true, true}}) {
+    runtime.loadSceneNow(0);
+    int resumed = 0;
+    engine::TaskId self = 0;
+    auto waiting = [&](bool cancelsItself) -> engine::FrameTask {
+      const auto held = std::make_unique<Held>();
+      co_await engine::waitSeconds(0);
+      if (cancelsItself) {
+        if (test.cancelAll) {
+          owner->cancelTasks();
+        } else {
+          owner->cancelTask(self);
+        }
+      }
+      co_await engine::waitSeconds(0);
+      ++resumed;
+    };
+    self = owner->startTask(waiting(test.fromInside));
+    const engine::TaskId other = owner->startTask(waiting(false));
+    if (!test.fromInside) {
+      if (test.cancelAll) {
+        owner->cancelTasks();
+      } else {
+        owner->cancelTask(self);
+      }
+    }
+    for (int i = 0; i < 5; ++i) runtime.runFrame();
+    const bool otherSurvives = !test.cancelAll;
+    EXPECT_EQ(resumed, otherSurvives ? 1 : 0) << test.name;
+    EXPECT_EQ(Held::alive, 0) << test.name;
+    EXPECT_FALSE(runtime.currentScene()->tasks().isRunning(self)) << test.name;
+    (void)other;
+  }
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FrameTaskTest, TheFrameDeliversEventsThenStartsThenFrameStepsThenTasksThenLoadsTheScene) {

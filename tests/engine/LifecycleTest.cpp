@@ -1,10 +1,13 @@
 // The order in which the engine runs scripts' steps, and how activity flows through the tree.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Runtime.h"
 
 namespace {
@@ -117,12 +120,150 @@ TEST_F(LifecycleTest, SceneEndDestroysOnlyCreatedScripts) {
   EXPECT_EQ(steps, (std::vector<std::string>{"a.destroyed", "d.destroyed"}));
 }
 
-TEST_F(LifecycleTest, AScriptMadeByCodeGetsNoSteps) {
-  load(layOutTree);
-  Recorder unplaced("loose");
+// A placed script that makes another one by code, as the controller makes its own helpers.
+class Maker : public Recorder {
+ public:
+  Maker() : Recorder("maker") {}
+
+ protected:
+  void onStart() override {
+    Recorder::onStart();
+    made_ = std::make_unique<Recorder>("made");
+  }
+
+ private:
+  std::unique_ptr<Recorder> made_;
+};
+
+TEST_F(LifecycleTest, AScriptMadeByCodeGetsNoStepsWhileItsMakerGetsAll) {
+  load([](engine::Scene& scene) { scene.root().addChild("maker").addScript<Maker>(); });
+  runtime.runFrame();
   runtime.runFrame();
   runtime.endScene();
-  for (const auto& step : steps) EXPECT_EQ(step.find("loose"), std::string::npos) << step;
+  EXPECT_EQ(steps, (std::vector<std::string>{"maker.created", "maker.active", "maker.start", "maker.frame", "maker.frame",
+                                             "maker.destroyed"}));
+}
+
+// Hides another object from its start step.
+class Hider : public Recorder {
+ public:
+  Hider() : Recorder("hider") {}
+  std::string target;
+
+ protected:
+  void onStart() override {
+    Recorder::onStart();
+    object()->scene().find(target)->setActive(false);
+  }
+};
+
+TEST_F(LifecycleTest, AScriptHiddenByAnEarlierStartStepOfTheSamePassDoesNotStartUntilShownAgain) {
+  load([](engine::Scene& scene) {
+    scene.root().addChild("first").addScript<Hider>().target = "second";
+    scene.root().addChild("second").addScript<Recorder>("second");
+  });
+  steps.clear();
+  runtime.runFrame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"hider.start", "second.inactive", "hider.frame"}));
+  steps.clear();
+  find("second").setActive(true);
+  runtime.runFrame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"second.active", "second.start", "hider.frame", "second.frame"}));
+}
+
+// Shows another object from its per-frame step, once.
+class Shower : public Recorder {
+ public:
+  Shower() : Recorder("shower") {}
+  std::string target;
+
+ protected:
+  void onFrame() override {
+    Recorder::onFrame();
+    if (auto* other = object()->scene().find(target); !other->activeSelf()) other->setActive(true);
+  }
+};
+
+TEST_F(LifecycleTest, AScriptActivatedDuringTheFramePassGetsNoPerFrameStepBeforeItsStart) {
+  load([](engine::Scene& scene) {
+    scene.root().addChild("first").addScript<Shower>().target = "later";
+    auto& later = scene.root().addChild("later");
+    later.addScript<Recorder>("later");
+    later.setActive(false);
+  });
+  steps.clear();
+  runtime.runFrame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"shower.start", "shower.frame", "later.created", "later.active"}));
+  steps.clear();
+  runtime.runFrame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"later.start", "shower.frame", "later.frame"}));
+}
+
+// Throws from the step it is told to.
+class Thrower : public engine::Script {
+ public:
+  explicit Thrower(std::string step) : step_(std::move(step)) {}
+  const engine::ScriptType& type() const override {
+    static const engine::ScriptType scriptType =
+        engine::ScriptTypeBuilder<Thrower>("Thrower").handler("press", &Thrower::press).build();
+    return scriptType;
+  }
+  void press() { fail("handler"); }
+
+ protected:
+  void onCreated() override { fail("created"); }
+  void onBecameActive() override { fail("active"); }
+  void onStart() override { fail("start"); }
+  void onFrame() override { fail("frame"); }
+  void onBecameInactive() override { fail("inactive"); }
+  void onDestroyed() override { fail("destroyed"); }
+  void onDrag(float, float) override { fail("drag"); }
+
+ private:
+  void fail(const char* step) {
+    if (step_ != step || thrown_) return;
+    thrown_ = true;
+    throw std::runtime_error(std::string("broken ") + step);
+  }
+  std::string step_;
+  bool thrown_{false};
+};
+
+TEST_F(LifecycleTest, AnExceptionFromAnyStepOrHandlerBecomesOneErrorLineAndTheAppGoesOn) {
+  struct Case {
+    const char* step;
+    const char* named;
+  };
+  for (const Case& test : {Case{"created", "the created step of Thrower"}, Case{"active", "the became-active step of Thrower"},
+                           Case{"start", "the start step of Thrower"}, Case{"frame", "the per-frame step of Thrower"},
+                           Case{"inactive", "the became-inactive step of Thrower"},
+                           Case{"destroyed", "the destroyed step of Thrower"}, Case{"drag", "the drag step of Thrower"},
+                           Case{"handler", "the handler press of Thrower"}}) {
+    engine::Runtime::current().log().clearSinks();
+    std::vector<std::string> errors;
+    runtime.log().addSink([&errors](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    const std::string step = test.step;
+    runtime.addScene(5, [step](engine::Scene& scene) {
+      auto& object = scene.root().addChild("thrower");
+      auto& thrower = object.addScript<Thrower>(step);
+      object.addButton().bind(thrower, "press");
+      scene.root().addChild("bystander").addScript<Recorder>("bystander");
+    });
+    runtime.loadSceneNow(5);
+    steps.clear();
+    runtime.runFrame();
+    find("thrower").button()->press();
+    engine::Lifecycle::drag(find("thrower"), 1, 1);
+    find("thrower").setActive(false);
+    runtime.runFrame();
+    runtime.endScene();
+    ASSERT_EQ(errors.size(), 1U) << step;
+    EXPECT_EQ(errors[0], std::string("An exception ended ") + test.named + ": broken " + step);
+    EXPECT_EQ(steps, (std::vector<std::string>{"bystander.start", "bystander.frame", "bystander.frame", "bystander.destroyed"}))
+        << "the scripts after it still get their steps, " << step;
+  }
 }
 
 }  // namespace
