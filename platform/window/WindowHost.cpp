@@ -117,20 +117,22 @@ void WindowHost::pace() {
   if (!drewLastFrame_ && spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - spent);
 }
 
-void WindowHost::idle() {
+std::optional<int> WindowHost::sleepMilliseconds() const {
   if (!runtime_.lastFrameWasQuiet() || drewLastFrame_ || redraw_ || animating() || device_.quitRequested()) {
-    pace();
-    return;
+    return std::nullopt;
   }
   const engine::Ticks wake = runtime_.nextTimedWake();
-  int timeout = -1;
-  if (wake >= 0) {
-    const std::int64_t nanoseconds = clock_.nanosecondsUntil(wake);
-    timeout = static_cast<int>(std::min<std::int64_t>((nanoseconds + 999'999) / 1'000'000, 24 * 3600 * 1000));
-  }
-  ++sleeps_;
+  if (wake < 0) return -1;
+  // Rounded up, so that the frame after the sleep finds the wait over; at most a day at a time.
+  const std::int64_t nanoseconds = clock_.nanosecondsUntil(wake);
+  return static_cast<int>(std::min<std::int64_t>((nanoseconds + 999'999) / 1'000'000, 24 * 3600 * 1000));
+}
+
+void WindowHost::idle() {
+  const std::optional<int> sleep = sleepMilliseconds();
+  if (!sleep) return pace();
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeout) != 0) handle(event);
+  if (SDL_WaitEventTimeout(&event, *sleep) != 0) handle(event);
   // The frame after the sleep runs at the time it wakes, not at the time it fell asleep.
   clock_.advanceFrame();
 }

@@ -41,8 +41,9 @@ class WindowHost {
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   bool drewLastFrame() const { return drewLastFrame_; }
-  // Frames that found nothing to do and slept, for tests of the idle loop.
-  std::uint64_t sleeps() const { return sleeps_; }
+  // How idle() would wait now: nothing for pacing (the app is busy or something animates), -1 to
+  // sleep until input, or the milliseconds until the next timed wait or platform event is due.
+  std::optional<int> sleepMilliseconds() const;
 
  private:
   void handle(const SDL_Event& event);
@@ -66,7 +67,6 @@ class WindowHost {
   Uint32 frameStarted_{0};
   bool redraw_{true};
   bool drewLastFrame_{false};
-  std::uint64_t sleeps_{0};
   std::uint64_t drawnChanges_{0};
   std::optional<std::tuple<bool, std::optional<int>, int, bool, std::string>> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};

@@ -53,6 +53,20 @@ TEST_F(MainSceneTest, AFinishedVideoServesExactlyOneClaimInTheirOrder) {
   }
 }
 
+TEST_F(MainSceneTest, TheRewardAmountIsLoggedInItsOrdinaryDecimalForm) {
+  const std::pair<const char*, const char*> amounts[] = {
+      {"100000", "100000"}, {"1e5", "100000"}, {"0.5", "0.5"}, {"0.0001", "0.0001"}, {"1", "1"}, {"-2.25", "-2.25"}};
+  start();
+  for (const auto& [given, logged] : amounts) {
+    app().clearTrace();
+    app().ads().deliverNamed("onRewardedVideoFinished", {given, "gems"});
+    app().frames(1);
+    EXPECT_EQ(app().traceOf("log").back(), app().traceOf("log").back().substr(0, 6) + " log onRewardedVideoFinished. Reward: " +
+                                                 logged + " gems")
+        << given;
+  }
+}
+
 TEST_F(MainSceneTest, WaitingSkinsAreServedOneVideoAtATime) {
   start();
   SaveSkin::isSkin2 = true;

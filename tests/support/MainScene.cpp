@@ -4,11 +4,15 @@
 
 namespace testing_support {
 
-void MainSceneTest::start(ServiceSettings settings) {
+void MainSceneTest::load(ServiceSettings settings) {
   app_.reset();
   app_ = std::make_unique<RunningApp>(settings);
   host::addScenes(app_->runtime(), app::definition());
   app_->runtime().loadSceneNow(2);
+}
+
+void MainSceneTest::start(ServiceSettings settings) {
+  load(settings);
   app_->runFor(15);
 }
 

@@ -12,6 +12,8 @@ class MainSceneTest : public AppTest {
  protected:
   // Loads scene 2 and runs until the start-up road has shown s2 (14.5 s on the road without a form).
   void start(ServiceSettings settings = {});
+  // Loads scene 2 and runs nothing yet.
+  void load(ServiceSettings settings = {});
   RunningApp& app() { return *app_; }
   AdsDemo& controller() { return *app_->scene().findScript<AdsDemo>(); }
   engine::SceneObject* panel(int number) { return app_->scene().find("s" + std::to_string(number)); }

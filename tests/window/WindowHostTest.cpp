@@ -5,6 +5,7 @@
 #include "app/AdsDemo.h"
 #include "platform/services/SimulatedConsent.h"
 #include "app/Scenes.h"
+#include "platform/engine/PointerInput.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
 
@@ -140,9 +141,14 @@ TEST_F(WindowHostTest, ThePersonAnswersTheConsentFormWithAClick) {
   host = std::make_unique<host::WindowHost>(app::definition(), options);
   host->runtime().loadSceneNow(2);
   controller = host->runtime().currentScene()->findScript<AdsDemo>();
-  for (int i = 0; i < 240 && !platform::consentManager().consent().has_value(); ++i) host->frame();
+  // The services answer on the real clock: frames at about sixty a second, as the window runs them.
+  const auto pacedFrame = [this] {
+    host->frame();
+    SDL_Delay(16);
+  };
+  for (int i = 0; i < 240 && !platform::consentManager().consent().has_value(); ++i) pacedFrame();
   auto& consent = dynamic_cast<platform::SimulatedConsent&>(platform::consentManager());
-  for (int i = 0; i < 240 && !consent.formOpen(); ++i) host->frame();
+  for (int i = 0; i < 240 && !consent.formOpen(); ++i) pacedFrame();
   ASSERT_TRUE(consent.formOpen());
   const SDL_Rect choice = render::overlay_layout::consentNonPersonalised;
   int x = 0;
@@ -171,3 +177,54 @@ TEST_F(WindowHostTest, AnIdleAppStopsDrawing) {
 }
 
 }  // namespace
+
+// A still app of one scene, with a script that waits two seconds when asked to.
+class Waiter : public engine::Script {
+ public:
+  const engine::ScriptType& type() const override {
+    static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<Waiter>("Waiter").build();
+    return scriptType;
+  }
+  void waitTwoSeconds() {
+    startTask([]() -> engine::FrameTask { co_await engine::waitSeconds(2); }());
+  }
+};
+
+class StillWindowTest : public ::testing::Test {
+ protected:
+  StillWindowTest() {
+    app.title = "still";
+    app.scenes[0] = [this](engine::Scene& scene) {
+      waiter = &scene.root().addChild("waiter").addScript<Waiter>();
+      scene.root().addImage({20, 20, 20, 255});
+    };
+    app.stateLine = [](const engine::Runtime&) { return std::string(); };
+    options.assetsDir = MODCATALOG_TEST_ASSETS;
+    window = std::make_unique<host::WindowHost>(app, options);
+  }
+
+  host::AppDefinition app;
+  host::Options options;
+  std::unique_ptr<host::WindowHost> window;
+  Waiter* waiter{nullptr};
+};
+
+TEST_F(StillWindowTest, AStillWindowSleepsUntilInputAndATimedWaitWakesItWhenDue) {
+  window->frame();
+  EXPECT_FALSE(window->sleepMilliseconds().has_value()) << "the first frame drew";
+  window->frame();
+  window->frame();
+  EXPECT_EQ(window->sleepMilliseconds(), -1) << "nothing moves and nothing is due: it sleeps until input";
+
+  waiter->waitTwoSeconds();
+  window->frame();
+  const std::optional<int> sleep = window->sleepMilliseconds();
+  ASSERT_TRUE(sleep.has_value());
+  EXPECT_GT(*sleep, 1000);
+  EXPECT_LE(*sleep, 2000) << "it wakes when the wait is due, not before and not a frame later";
+
+  engine::PointerInput(window->runtime()).press(10, 10);
+  window->runtime().post([] {});
+  window->frame();
+  EXPECT_FALSE(window->sleepMilliseconds().has_value()) << "a frame that delivered an event keeps the loop awake";
+}
