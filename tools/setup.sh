@@ -7,7 +7,7 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Packages for building, drawing and testing: the toolchain, SDL2 with its image and font
 # libraries, fontconfig, HarfBuzz and FriBiDi for text, the Noto fonts for every script of the app,
 # and Xvfb for the window test.
-required_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+required_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
   fonts-noto-core xvfb xauth)
 

@@ -23,7 +23,9 @@ Ticks Clock::deadlineAfter(double seconds) const {
 }
 
 std::int64_t Clock::milliseconds(Ticks ticks) const {
-  return (ticks * 1000 + ticksPerSecond() / 2) / ticksPerSecond();
+  // Whole seconds first, so that the product stays in range however long the run.
+  const Ticks perSecond = ticksPerSecond();
+  return ticks / perSecond * 1000 + (ticks % perSecond * 1000 + perSecond / 2) / perSecond;
 }
 
 VirtualClock::VirtualClock(int framesPerSecond) : framesPerSecond_(framesPerSecond) {

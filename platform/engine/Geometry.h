@@ -4,8 +4,11 @@
 
 namespace engine {
 
-inline constexpr float kCanvasWidth = 540.0F;
-inline constexpr float kCanvasHeight = 960.0F;
+// The canvas in whole pixels, and the same as the floats that layouts compute with.
+inline constexpr int kCanvasPixelWidth = 540;
+inline constexpr int kCanvasPixelHeight = 960;
+inline constexpr float kCanvasWidth = static_cast<float>(kCanvasPixelWidth);
+inline constexpr float kCanvasHeight = static_cast<float>(kCanvasPixelHeight);
 
 struct Vec3 {
   float x{0};

@@ -1,50 +1,77 @@
 #include "platform/host/Options.h"
 
-#include <charconv>
-#include <cmath>
-#include <string_view>
+#include <CLI/CLI.hpp>
+
+#include <climits>
 
 #include "platform/InstallPaths.h"
+#include "platform/host/Excerpt.h"
+#include "platform/host/OptionValues.h"
 
 namespace host {
 namespace {
 
-std::optional<int> wholeNumber(std::string_view text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
+// Every occurrence is checked, in turn; the last one sets the option, as on most command lines.
+template <class Value>
+void addOption(CLI::App& app, const std::string& name, const std::string& description, const ValueKind<Value>& kind,
+               Value& target) {
+  const std::string shown = kind.show ? description + " (default: " + kind.show(target) + ")" : description;
+  CLI::Option* option = app.add_option_function<std::string>(
+      name, [&target, read = kind.read](const std::string& text) { read(text, target); }, shown);
+  option->check(CLI::Validator(
+      [&target, read = kind.read, expected = kind.expected](std::string& text) {
+        Value scratch = target;
+        return read(text, scratch) ? std::string() : "bad value '" + excerpt(text) + "': " + expected;
+      },
+      "", ""));
+  option->type_name(kind.name);
 }
 
-std::optional<double> seconds(std::string_view text) {
-  double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-  if (!std::isfinite(value) || value < 0) return std::nullopt;
-  return value;
-}
-
-bool isLanguageCode(std::string_view code) {
-  return code.size() == 2 && code[0] >= 'a' && code[0] <= 'z' && code[1] >= 'a' && code[1] <= 'z';
-}
-
-std::optional<engine::RuntimePlatform> platformNamed(std::string_view name) {
-  for (auto platform : {engine::RuntimePlatform::Android, engine::RuntimePlatform::WindowsEditor,
-                        engine::RuntimePlatform::Linux, engine::RuntimePlatform::IPhone}) {
-    if (engine::platformName(platform) == name) return platform;
-  }
-  return std::nullopt;
-}
-
-bool takesValue(std::string_view option) {
-  constexpr std::string_view valued[] = {"--scenario", "--fps", "--lang", "--platform", "--screen-height",
-                                         "--data-dir", "--assets", "--consent", "--consent-delay",
-                                         "--consent-choice", "--consent-user-delay", "--ads", "--ad-load-delay",
-                                         "--ad-duration", "--reward-duration", "--reward"};
-  for (std::string_view known : valued) {
-    if (known == option) return true;
-  }
-  return false;
+void describeCommandLine(CLI::App& app, Options& options) {
+  app.set_help_flag();
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.allow_extras();
+  app.footer("See docs/headless.md for scenarios and the trace.");
+  app.add_flag("-h,--help", options.help, "print this help and exit")->disable_flag_override();
+  app.add_flag("--headless", options.headless, "virtual clock, no window, the trace on standard output")
+      ->disable_flag_override();
+  addOption(app, "--scenario", "run the commands of FILE (- for standard input); headless without one: the shipped demo",
+            scenarioPath(), options.scenarioPath);
+  addOption(app, "--fps", "frames per virtual second, 1 to 1000",
+            wholeNumber(1, 1000, "expected frames per second from 1 to 1000"), options.framesPerSecond);
+  addOption(app, "--lang", "device language, ISO 639-1 (default: from LC_ALL, LC_MESSAGES, LANG, else en)",
+            languageCode(), options.language);
+  addOption(app, "--platform", "the platform the app sees", platformName(), options.platform);
+  addOption(app, "--screen-height", "height in pixels of the current resolution",
+            wholeNumber(1, INT_MAX, "expected a height in pixels"), options.screenHeight);
+  addOption(app, "--data-dir",
+            "root of the device's writable storage (default: $XDG_DATA_HOME/modcatalog or ~/.local/share/modcatalog)",
+            nonEmpty("DIR", "expected a directory"), options.dataDir);
+  addOption(app, "--assets", "the read-only assets directory (default: " + std::string(install_paths::assetsDir) + ")",
+            nonEmpty("DIR", "expected a directory"), options.assetsDir);
+  addOption(app, "--consent", "the simulated consent manager", consentMode(), options.consent);
+  addOption(app, "--consent-delay", "seconds until the consent information (or its failure) arrives", seconds(),
+            options.consent.infoDelay);
+  addOption(app, "--consent-choice", "headless answer to the consent form",
+            oneOf<platform::ConsentStatus>({{"personalized", platform::ConsentStatus::Personalized},
+                                            {"non-personalized", platform::ConsentStatus::NonPersonalized}}),
+            options.consent.choice);
+  addOption(app, "--consent-user-delay", "headless seconds between the form's opening and its closing", seconds(),
+            options.consent.userDelay);
+  addOption(app, "--ads", "the simulated advertising service",
+            oneOf<platform::AdFill>(
+                {{"fill", platform::AdFill::Fill}, {"nofill", platform::AdFill::NoFill}, {"manual", platform::AdFill::Manual}}),
+            options.ads.fill);
+  addOption(app, "--ad-load-delay", "seconds from a load request to its loaded or failed event", seconds(),
+            options.ads.loadDelay);
+  addOption(app, "--ad-duration", "headless seconds an interstitial stays up before it closes", seconds(),
+            options.ads.interstitialDuration);
+  addOption(app, "--reward-duration", "headless seconds a rewarded video plays before it finishes", seconds(),
+            options.ads.rewardDuration);
+  addOption(app, "--reward", "headless end of a rewarded video (skip: closed early)",
+            oneOf<platform::RewardOutcome>(
+                {{"finish", platform::RewardOutcome::Finish}, {"skip", platform::RewardOutcome::Skip}}),
+            options.ads.rewardOutcome);
 }
 
 std::string home(Environment environment) { return environment("HOME").value_or("."); }
@@ -53,6 +80,8 @@ std::string defaultDataDir(Environment environment) {
   if (auto dataHome = environment("XDG_DATA_HOME"); dataHome && !dataHome->empty()) return *dataHome + "/modcatalog";
   return home(environment) + "/.local/share/modcatalog";
 }
+
+const char* const kDescription = "modcatalog: the mod catalogue in a window, or headless on a virtual clock";
 
 }  // namespace
 
@@ -68,13 +97,10 @@ std::string languageFromEnvironment(Environment environment) {
 }
 
 std::string usage() {
-  return "usage: modcatalog [--headless] [--scenario FILE|-] [--fps N] [--lang CODE] [--platform NAME]\n"
-         "                  [--screen-height N] [--data-dir DIR] [--assets DIR]\n"
-         "                  [--consent none|unknown|form|form-error|fail:CODE|manual] [--consent-delay S]\n"
-         "                  [--consent-choice personalized|non-personalized] [--consent-user-delay S]\n"
-         "                  [--ads fill|nofill|manual] [--ad-load-delay S] [--ad-duration S]\n"
-         "                  [--reward-duration S] [--reward finish|skip]\n"
-         "See docs/headless.md for scenarios and the trace.\n";
+  Options defaults;
+  CLI::App app(kDescription, "modcatalog");
+  describeCommandLine(app, defaults);
+  return app.help();
 }
 
 std::variant<Options, OptionError> parseOptions(int argc, const char* const* argv, Environment environment) {
@@ -82,96 +108,15 @@ std::variant<Options, OptionError> parseOptions(int argc, const char* const* arg
   options.language = languageFromEnvironment(environment);
   options.dataDir = defaultDataDir(environment);
   options.assetsDir = std::string(install_paths::assetsDir);
-
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "--headless") {
-      options.headless = true;
-      continue;
-    }
-    if (option == "--help" || option == "-h") {
-      options.help = true;
-      continue;
-    }
-    if (!takesValue(option)) return OptionError{"unknown option " + std::string(option)};
-    if (i + 1 >= argc) return OptionError{std::string(option) + " needs a value"};
-    const std::string_view value = argv[++i];
-    const auto bad = [&](std::string_view expected) {
-      return OptionError{"bad value '" + std::string(value) + "' for " + std::string(option) + ": " + std::string(expected)};
-    };
-    const auto secondsInto = [&](double& target) -> std::optional<OptionError> {
-      const auto parsed = seconds(value);
-      if (!parsed) return bad("expected a number of seconds, 0 or more");
-      target = *parsed;
-      return std::nullopt;
-    };
-    std::optional<OptionError> failure;
-    if (option == "--scenario") {
-      options.scenarioPath = std::string(value);
-    } else if (option == "--fps") {
-      const auto fps = wholeNumber(value);
-      if (!fps || *fps < 1 || *fps > 1000) return bad("expected frames per second from 1 to 1000");
-      options.framesPerSecond = *fps;
-    } else if (option == "--lang") {
-      if (!isLanguageCode(value)) return bad("expected a two-letter ISO 639-1 code such as en or ru");
-      options.language = std::string(value);
-    } else if (option == "--platform") {
-      const auto platform = platformNamed(value);
-      if (!platform) return bad("expected android, editor-windows, linux or ios");
-      options.platform = *platform;
-    } else if (option == "--screen-height") {
-      const auto height = wholeNumber(value);
-      if (!height || *height < 1) return bad("expected a height in pixels");
-      options.screenHeight = *height;
-    } else if (option == "--data-dir") {
-      if (value.empty()) return bad("expected a directory");
-      options.dataDir = std::string(value);
-    } else if (option == "--assets") {
-      if (value.empty()) return bad("expected a directory");
-      options.assetsDir = std::string(value);
-    } else if (option == "--consent") {
-      const auto mode = platform::consentModeNamed(value, options.consent.failureCode);
-      if (!mode) return bad("expected none, unknown, form, form-error, fail:CODE or manual");
-      options.consent.mode = *mode;
-    } else if (option == "--consent-delay") {
-      failure = secondsInto(options.consent.infoDelay);
-    } else if (option == "--consent-choice") {
-      if (value == "personalized") {
-        options.consent.choice = platform::ConsentStatus::Personalized;
-      } else if (value == "non-personalized") {
-        options.consent.choice = platform::ConsentStatus::NonPersonalized;
-      } else {
-        return bad("expected personalized or non-personalized");
-      }
-    } else if (option == "--consent-user-delay") {
-      failure = secondsInto(options.consent.userDelay);
-    } else if (option == "--ads") {
-      if (value == "fill") {
-        options.ads.fill = platform::AdFill::Fill;
-      } else if (value == "nofill") {
-        options.ads.fill = platform::AdFill::NoFill;
-      } else if (value == "manual") {
-        options.ads.fill = platform::AdFill::Manual;
-      } else {
-        return bad("expected fill, nofill or manual");
-      }
-    } else if (option == "--ad-load-delay") {
-      failure = secondsInto(options.ads.loadDelay);
-    } else if (option == "--ad-duration") {
-      failure = secondsInto(options.ads.interstitialDuration);
-    } else if (option == "--reward-duration") {
-      failure = secondsInto(options.ads.rewardDuration);
-    } else if (option == "--reward") {
-      if (value == "finish") {
-        options.ads.rewardOutcome = platform::RewardOutcome::Finish;
-      } else if (value == "skip") {
-        options.ads.rewardOutcome = platform::RewardOutcome::Skip;
-      } else {
-        return bad("expected finish or skip");
-      }
-    }
-    if (failure) return *failure;
+  CLI::App app(kDescription, "modcatalog");
+  describeCommandLine(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& failure) {
+    // The library's own messages name an option, not a value; the excerpt only keeps them one line.
+    return OptionError{excerpt(failure.what(), 1024)};
   }
+  if (const auto& unknown = app.remaining(); !unknown.empty()) return OptionError{"unknown option " + excerpt(unknown.front())};
   return options;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/host/Scenario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sstream>
+#include <type_traits>
 
+#include "platform/engine/Clock.h"
+#include "platform/host/Excerpt.h"
 #include "platform/services/AdEventNames.h"
 
 namespace host {
@@ -13,10 +16,18 @@ struct LineError {
   std::string what;
 };
 
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream stream(line);
+// A token between quotes in a message.
+std::string quoted(std::string_view token) { return "'" + excerpt(token) + "'"; }
+
+std::vector<std::string> words(std::string_view line) {
+  constexpr std::string_view kSpaces = " \t\r\v\f";
   std::vector<std::string> result;
-  for (std::string word; stream >> word;) result.push_back(word);
+  for (auto start = line.find_first_not_of(kSpaces); start != std::string_view::npos;
+       start = line.find_first_not_of(kSpaces, start)) {
+    const auto end = std::min(line.find_first_of(kSpaces, start), line.size());
+    result.emplace_back(line.substr(start, end - start));
+    start = end;
+  }
   return result;
 }
 
@@ -30,14 +41,18 @@ template <class Number>
 Number number(const std::string& text, const char* what) {
   Number value{};
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-    throw LineError{"bad number '" + text + "' for " + what};
+  const bool whole = result.ptr == text.data() + text.size();
+  if (result.ec == std::errc::result_out_of_range && whole) {
+    throw LineError{"bad number " + quoted(text) + " for " + what + ": out of range"};
   }
+  if (result.ec != std::errc{} || !whole) throw LineError{"bad number " + quoted(text) + " for " + what};
   if constexpr (std::is_floating_point_v<Number>) {
-    if (!std::isfinite(value)) throw LineError{"bad number '" + text + "' for " + what};
+    if (!std::isfinite(value)) throw LineError{"bad number " + quoted(text) + " for " + what};
   }
   return value;
 }
+
+std::string longestDurationText() { return std::to_string(static_cast<long long>(engine::kLongestDurationSeconds)); }
 
 void expectCount(const std::vector<std::string>& parts, std::size_t least, std::size_t most, const char* form) {
   const std::size_t given = parts.size() - 1;
@@ -47,7 +62,7 @@ void expectCount(const std::vector<std::string>& parts, std::size_t least, std::
 std::pair<std::string, std::string> dotted(const std::string& text, const char* form) {
   const auto dot = text.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == text.size()) {
-    throw LineError{"expected " + std::string(form) + ", got '" + text + "'"};
+    throw LineError{"expected " + std::string(form) + ", got " + quoted(text)};
   }
   return {text.substr(0, dot), text.substr(dot + 1)};
 }
@@ -63,8 +78,8 @@ ConsentCommand consent(const std::vector<std::string>& parts) {
     if (parts.size() == 4) {
       const auto zone = platform::zoneNamed(parts[2]);
       const auto status = platform::statusNamed(parts[3]);
-      if (!zone) throw LineError{"unknown consent zone '" + parts[2] + "'"};
-      if (!status) throw LineError{"unknown consent status '" + parts[3] + "'"};
+      if (!zone) throw LineError{"unknown consent zone " + quoted(parts[2])};
+      if (!status) throw LineError{"unknown consent status " + quoted(parts[3])};
       command.zone = *zone;
       command.status = *status;
     }
@@ -83,19 +98,38 @@ ConsentCommand consent(const std::vector<std::string>& parts) {
   } else if (event == "form-closed") {
     if (parts.size() != 3) throw LineError{"expected: consent form-closed STATUS"};
     const auto status = platform::statusNamed(parts[2]);
-    if (!status) throw LineError{"unknown consent status '" + parts[2] + "'"};
+    if (!status) throw LineError{"unknown consent status " + quoted(parts[2])};
     command.event = Event::FormClosed;
     command.status = *status;
   } else if (event == "answer") {
     if (parts.size() != 3) throw LineError{"expected: consent answer TRUE|FALSE|UNKNOWN"};
     const auto answer = platform::shouldShowNamed(parts[2]);
-    if (!answer) throw LineError{"expected TRUE, FALSE or UNKNOWN, got '" + parts[2] + "'"};
+    if (!answer) throw LineError{"expected TRUE, FALSE or UNKNOWN, got " + quoted(parts[2])};
     command.event = Event::Answer;
     command.answer = *answer;
   } else {
-    throw LineError{"unknown consent event '" + event + "'"};
+    throw LineError{"unknown consent event " + quoted(event)};
   }
   return command;
+}
+
+const char* expectedArgument(platform::EventArgument kind) {
+  switch (kind) {
+    case platform::EventArgument::Flag: return "true or false";
+    case platform::EventArgument::Integer: return "an integer";
+    case platform::EventArgument::Number: return "a finite number";
+    case platform::EventArgument::Text: return "a text";
+  }
+  return "something else";
+}
+
+// The services' own check takes `nan` and `inf` for a number, which no app event ever carries.
+bool argumentFits(platform::EventArgument kind, const std::string& text) {
+  if (!platform::argumentFits(kind, text)) return false;
+  if (kind != platform::EventArgument::Number) return true;
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return std::isfinite(value);
 }
 
 Command ad(const std::vector<std::string>& parts) {
@@ -105,14 +139,15 @@ Command ad(const std::vector<std::string>& parts) {
     return AdReadyCommand{number<int>(parts[2], "the ad kind"), parts[3] == "yes"};
   }
   const platform::AdEventName* event = platform::findAdEvent(parts[1]);
-  if (event == nullptr) throw LineError{"unknown advertising event '" + parts[1] + "'"};
+  if (event == nullptr) throw LineError{"unknown advertising event " + quoted(parts[1])};
   std::vector<std::string> arguments(parts.begin() + 2, parts.end());
   if (arguments.size() != event->arguments.size()) {
     throw LineError{parts[1] + " takes " + std::to_string(event->arguments.size()) + " arguments"};
   }
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (!platform::argumentFits(event->arguments[i], arguments[i])) {
-      throw LineError{"bad argument '" + arguments[i] + "' for " + parts[1]};
+    if (!argumentFits(event->arguments[i], arguments[i])) {
+      throw LineError{"bad argument " + quoted(arguments[i]) + " for " + parts[1] + ": expected " +
+                      expectedArgument(event->arguments[i])};
     }
   }
   return AdEventCommand{parts[1], std::move(arguments)};
@@ -124,6 +159,10 @@ Command command(const std::vector<std::string>& parts) {
     expectCount(parts, 1, 1, "wait S");
     const double seconds = number<double>(parts[1], "wait");
     if (seconds < 0) throw LineError{"wait needs 0 or more seconds"};
+    if (!engine::isRepresentableDuration(seconds)) {
+      throw LineError{"wait " + quoted(parts[1]) + " is longer than the clock takes: at most " +
+                      longestDurationText() + " seconds"};
+    }
     return WaitCommand{seconds};
   }
   if (name == "frame") {
@@ -154,7 +193,7 @@ Command command(const std::vector<std::string>& parts) {
     expectCount(parts, 1, 1, "lang CODE");
     const std::string& code = parts[1];
     if (code.size() != 2 || !std::islower(static_cast<unsigned char>(code[0])) || !std::islower(static_cast<unsigned char>(code[1]))) {
-      throw LineError{"expected a two-letter ISO 639-1 code, got '" + code + "'"};
+      throw LineError{"expected a two-letter ISO 639-1 code, got " + quoted(code)};
     }
     return LangCommand{code};
   }
@@ -163,7 +202,7 @@ Command command(const std::vector<std::string>& parts) {
   if (name == "permission") {
     expectCount(parts, 2, 2, "permission NAME RESULT");
     if (parts[1] != "write-external-storage" && parts[1] != "access-coarse-location") {
-      throw LineError{"unknown permission '" + parts[1] + "'"};
+      throw LineError{"unknown permission " + quoted(parts[1])};
     }
     return PermissionCommand{parts[1], number<int>(parts[2], "the permission result")};
   }
@@ -178,17 +217,23 @@ Command command(const std::vector<std::string>& parts) {
     if (!parts[1].ends_with(".png")) throw LineError{"shot writes a PNG file: its name ends in .png"};
     return ShotCommand{parts[1]};
   }
-  throw LineError{"unknown command '" + name + "'"};
+  throw LineError{"unknown command " + quoted(name)};
 }
 
 }  // namespace
 
-std::variant<std::vector<ScenarioLine>, ScenarioError> parseScenario(std::istream& input) {
+std::variant<std::vector<ScenarioLine>, ScenarioError> parseScenario(std::string_view text) {
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it carries no command.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<ScenarioLine> lines;
   int number = 0;
-  for (std::string line; std::getline(input, line);) {
+  while (!text.empty()) {
+    const auto newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     ++number;
-    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    line = line.substr(0, line.find('#'));
     const auto parts = words(line);
     if (parts.empty()) continue;
     try {

@@ -1,10 +1,11 @@
 // A scenario file, parsed whole before the first frame: one command a line, `#` comments, blank
-// lines ignored. A line that is not a command stops everything with `scenario:LINE: what is wrong`.
+// lines ignored. A line that is not a command stops everything with `scenario:LINE: what is wrong`,
+// where every piece of the line that the message quotes is an excerpt (Excerpt.h).
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -77,6 +78,7 @@ struct ScenarioError {
   std::string message;  // "scenario:LINE: ..."
 };
 
-std::variant<std::vector<ScenarioLine>, ScenarioError> parseScenario(std::istream& input);
+// The whole text of a scenario; a byte-order mark at its start is not part of the first command.
+std::variant<std::vector<ScenarioLine>, ScenarioError> parseScenario(std::string_view text);
 
 }  // namespace host

@@ -1,5 +1,7 @@
 // Reads the scenario that the command line names (the shipped demo without one, standard input for
-// "-") and parses it whole; on failure the message goes to stderr.
+// "-"), parses it whole and checks that it fits the clock at the run's frame rate; on failure the
+// message goes to stderr. Input that cannot be read (a directory, a closed standard input) is a
+// failure, never an empty scenario.
 #pragma once
 
 #include <optional>

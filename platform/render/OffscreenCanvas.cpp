@@ -18,7 +18,7 @@ void initialiseSdl(bool withDisplay) {
 
 OffscreenCanvas::OffscreenCanvas(std::string assetsDir) {
   initialiseSdl(false);
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, engine::kCanvasPixelWidth, engine::kCanvasPixelHeight, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface_) throw std::runtime_error(std::string("no canvas surface: ") + SDL_GetError());
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Geometry.h"
+
 namespace render {
 
 struct OverlayState {
@@ -20,7 +22,7 @@ struct OverlayState {
 };
 
 namespace overlay_layout {
-inline constexpr SDL_Rect banner{0, 880, 540, 80};
+inline constexpr SDL_Rect banner{0, engine::kCanvasPixelHeight - 80, engine::kCanvasPixelWidth, 80};
 inline constexpr SDL_Rect closeButton{472, 24, 44, 44};
 inline constexpr SDL_Rect consentDialog{30, 190, 480, 580};
 inline constexpr SDL_Rect consentPersonalised{60, 580, 420, 64};

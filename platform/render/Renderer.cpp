@@ -179,7 +179,7 @@ void Renderer::drawOverlays(const OverlayState& overlays) {
     drawText("Test banner", banner, {24, false, engine::TextAlignment::Centre}, kOverlayInk);
   }
   if (overlays.advertisement) {
-    const SDL_Rect screen{0, 0, 540, 960};
+    const SDL_Rect screen{0, 0, engine::kCanvasPixelWidth, engine::kCanvasPixelHeight};
     fillRounded(screen, 0, {14, 18, 24, 255}, screen.w);
     const bool rewarded = *overlays.advertisement == 128;
     drawText(rewarded ? "Test rewarded video" : "Test interstitial", {20, 380, 500, 60},
@@ -193,7 +193,7 @@ void Renderer::drawOverlays(const OverlayState& overlays) {
     drawCloseButton();
   }
   if (overlays.consentForm) {
-    const SDL_Rect screen{0, 0, 540, 960};
+    const SDL_Rect screen{0, 0, engine::kCanvasPixelWidth, engine::kCanvasPixelHeight};
     fillRounded(screen, 0, {0, 0, 0, 170}, screen.w);
     const SDL_Rect& dialog = overlay_layout::consentDialog;
     fillRounded(dialog, 24, {250, 250, 252, 255}, dialog.w);

@@ -12,8 +12,8 @@
 namespace host {
 namespace {
 
-constexpr int kCanvasWidth = 540;
-constexpr int kCanvasHeight = 960;
+constexpr int kCanvasWidth = engine::kCanvasPixelWidth;
+constexpr int kCanvasHeight = engine::kCanvasPixelHeight;
 constexpr Uint32 kFrameMilliseconds = 1000 / 60;
 
 // A start size that fits the screen: nine tenths of its usable height, at most the canvas itself.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ TEST(Options, ABadOptionOrValueIsOneMessageNamingIt) {
       {{"--ads", "some"}, "--ads"},
       {{"--reward", "maybe"}, "--reward"},
       {{"--consent-choice", "yes"}, "--consent-choice"},
+      {{"--data-dir", ""}, "--data-dir"},
+      {{"extra"}, "unknown option extra"},
+      {{"--headless=no"}, "headless"},
+      {{"--fps", "0", "--fps", "30"}, "bad value '0'"},
+      {{"--consent-delay", "1.000001e9"}, "--consent-delay"},
+      {{"--consent-user-delay", "2e11"}, "--consent-user-delay"},
+      {{"--ad-load-delay", "1e300"}, "--ad-load-delay"},
+      {{"--ad-duration", "inf"}, "--ad-duration"},
+      {{"--reward-duration", "1e300"}, "--reward-duration: bad value '1e300'"},
+      {{"--reward-duration", "nan"}, "--reward-duration"},
   };
   for (const auto& [arguments, named] : cases) {
     const auto parsed = parse(arguments);
@@ -79,6 +90,111 @@ TEST(Options, ABadOptionOrValueIsOneMessageNamingIt) {
     EXPECT_NE(message.find(named), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
+}
+
+TEST(Options, ADelayTooLongForTheClockIsRefusedNamingTheOptionAndTheValue) {
+  environment = {};
+  for (const char* option : {"--consent-delay", "--consent-user-delay", "--ad-load-delay", "--ad-duration", "--reward-duration"}) {
+    const auto parsed = parse({option, "1.000001e9"});
+    ASSERT_TRUE(std::holds_alternative<host::OptionError>(parsed)) << option;
+    EXPECT_EQ(std::get<host::OptionError>(parsed).message,
+              std::string(option) + ": bad value '1.000001e9': expected a number of seconds from 0 to 1000000000");
+  }
+}
+
+TEST(Options, TheLongestDelayReachesItsSetting) {
+  environment = {};
+  const std::pair<const char*, std::function<double(const host::Options&)>> cases[] = {
+      {"--consent-delay", [](const host::Options& options) { return options.consent.infoDelay; }},
+      {"--consent-user-delay", [](const host::Options& options) { return options.consent.userDelay; }},
+      {"--ad-load-delay", [](const host::Options& options) { return options.ads.loadDelay; }},
+      {"--ad-duration", [](const host::Options& options) { return options.ads.interstitialDuration; }},
+      {"--reward-duration", [](const host::Options& options) { return options.ads.rewardDuration; }},
+  };
+  for (const auto& [option, setting] : cases) {
+    const auto parsed = parse({option, "1e9"});
+    ASSERT_TRUE(std::holds_alternative<host::Options>(parsed)) << std::get<host::OptionError>(parsed).message;
+    EXPECT_EQ(setting(std::get<host::Options>(parsed)), 1e9) << option;
+  }
+}
+
+TEST(Options, ABadValueIsQuotedAsAShortPrintableExcerpt) {
+  environment = {};
+  const std::string huge(1 << 20, 'r');
+  const std::string control = "r\x01\x1B[2J";
+  const std::pair<const char*, std::vector<const char*>> cases[] = {
+      {"a megabyte value", {"--lang", huge.c_str()}},
+      {"a megabyte unknown option", {huge.c_str()}},
+      {"control bytes in a value", {"--platform", control.c_str()}},
+      {"control bytes in an unknown option", {control.c_str()}},
+  };
+  for (const auto& [reason, arguments] : cases) {
+    const auto parsed = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<host::OptionError>(parsed)) << reason;
+    const auto& message = std::get<host::OptionError>(parsed).message;
+    EXPECT_LT(message.size(), 200U) << reason;
+    EXPECT_TRUE(message.find("rrr…") != std::string::npos || message.find("r\\x01\\x1B[2J") != std::string::npos)
+        << reason << ": " << message.substr(0, 100);
+    for (char byte : message) EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20) << reason;
+  }
+}
+
+TEST(Options, ARepeatedOptionTakesItsLastValue) {
+  environment = {};
+  const auto parsed = parse({"--fps", "30", "--fps", "40", "--ads", "nofill", "--ads", "manual", "--scenario", "a.txt",
+                             "--scenario", "-", "--headless", "--headless"});
+  ASSERT_TRUE(std::holds_alternative<host::Options>(parsed)) << std::get<host::OptionError>(parsed).message;
+  const auto& options = std::get<host::Options>(parsed);
+  EXPECT_EQ(options.framesPerSecond, 40);
+  EXPECT_EQ(options.ads.fill, platform::AdFill::Manual);
+  EXPECT_EQ(options.scenarioPath, "-");
+  EXPECT_TRUE(options.headless);
+}
+
+TEST(Options, WithoutOptionsEverySettingHasItsDefault) {
+  environment = {{"XDG_DATA_HOME", "/data"}, {"LANG", "de_DE.UTF-8"}};
+  const auto parsed = parse({});
+  ASSERT_TRUE(std::holds_alternative<host::Options>(parsed));
+  const auto& options = std::get<host::Options>(parsed);
+  EXPECT_FALSE(options.headless);
+  EXPECT_FALSE(options.help);
+  EXPECT_FALSE(options.scenarioPath.has_value());
+  EXPECT_EQ(options.framesPerSecond, 60);
+  EXPECT_EQ(options.language, "de");
+  EXPECT_EQ(options.platform, engine::RuntimePlatform::Android);
+  EXPECT_EQ(options.screenHeight, 960);
+  EXPECT_EQ(options.dataDir, "/data/modcatalog");
+  EXPECT_FALSE(options.assetsDir.empty());
+  EXPECT_EQ(options.consent.mode, platform::ConsentMode::None);
+  EXPECT_DOUBLE_EQ(options.consent.infoDelay, 0.5);
+  EXPECT_EQ(options.consent.choice, platform::ConsentStatus::Personalized);
+  EXPECT_DOUBLE_EQ(options.consent.userDelay, 2);
+  EXPECT_EQ(options.ads.fill, platform::AdFill::Fill);
+  EXPECT_DOUBLE_EQ(options.ads.loadDelay, 0.5);
+  EXPECT_DOUBLE_EQ(options.ads.interstitialDuration, 3);
+  EXPECT_DOUBLE_EQ(options.ads.rewardDuration, 5);
+  EXPECT_EQ(options.ads.rewardOutcome, platform::RewardOutcome::Finish);
+}
+
+TEST(Options, HelpIsAskedForByEitherName) {
+  environment = {};
+  for (const char* option : {"--help", "-h"}) {
+    const auto parsed = parse({"--fps", "30", option});
+    ASSERT_TRUE(std::holds_alternative<host::Options>(parsed)) << option;
+    EXPECT_TRUE(std::get<host::Options>(parsed).help) << option;
+  }
+}
+
+TEST(Options, TheUsageListsEveryOptionWithItsValues) {
+  const std::string text = host::usage();
+  const char* const listed[] = {
+      "--headless", "--scenario FILE|-", "--fps N", "--lang CODE", "--platform android|editor-windows|linux|ios",
+      "--screen-height N", "--data-dir DIR", "--assets DIR",
+      "--consent none|unknown|form|form-error|fail:CODE|manual", "--consent-delay S",
+      "--consent-choice personalized|non-personalized", "--consent-user-delay S", "--ads fill|nofill|manual",
+      "--ad-load-delay S", "--ad-duration S", "--reward-duration S", "--reward finish|skip", "--help",
+  };
+  for (const char* option : listed) EXPECT_NE(text.find(option), std::string::npos) << option << "\n" << text;
 }
 
 }  // namespace

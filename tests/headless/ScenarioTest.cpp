@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "platform/host/Scenario.h"
 
 namespace {
 
 std::variant<std::vector<host::ScenarioLine>, host::ScenarioError> parse(const std::string& text) {
-  std::istringstream input(text);
-  return host::parseScenario(input);
+  return host::parseScenario(text);
+}
+
+std::string errorOf(const std::string& text) {
+  const auto parsed = parse(text);
+  if (!std::holds_alternative<host::ScenarioError>(parsed)) return "no error";
+  return std::get<host::ScenarioError>(parsed).message;
 }
 
 TEST(Scenario, CommandsCommentsAndBlankLinesParse) {
@@ -51,6 +56,16 @@ TEST(Scenario, ABadLineStopsTheWholeScenarioNamingItsLine) {
       {"permission camera 0", "scenario:1: unknown permission"},
       {"shot", "scenario:1: wrong number of arguments"},
       {"shot picture.jpg", "scenario:1: shot writes a PNG file"},
+      {"wait 1.000001e9", "scenario:1: wait '1.000001e9' is longer than the clock takes"},
+      {"wait 2e11", "scenario:1: wait '2e11' is longer than the clock takes"},
+      {"wait 1e300", "scenario:1: wait '1e300' is longer than the clock takes"},
+      {"wait 1e400", "scenario:1: bad number '1e400' for wait: out of range"},
+      {"wait nan", "scenario:1: bad number 'nan'"},
+      {"frame 99999999999", "scenario:1: bad number '99999999999' for frame: out of range"},
+      {"ad onRewardedVideoFinished nan coins", "scenario:1: bad argument 'nan' for onRewardedVideoFinished"},
+      {"ad onRewardedVideoFinished inf coins", "scenario:1: bad argument 'inf' for onRewardedVideoFinished"},
+      {"ad onRewardedVideoFinished -infinity coins", "scenario:1: bad argument '-infinity'"},
+      {"ad onRewardedVideoFinished 1e400 coins", "scenario:1: bad argument '1e400'"},
   };
   for (const auto& [text, message] : cases) {
     const auto parsed = parse(text);
@@ -58,6 +73,61 @@ TEST(Scenario, ABadLineStopsTheWholeScenarioNamingItsLine) {
     EXPECT_TRUE(std::get<host::ScenarioError>(parsed).message.starts_with(message))
         << std::get<host::ScenarioError>(parsed).message;
   }
+}
+
+TEST(Scenario, ValuesAtTheLimitsAreTaken) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"the longest wait", "wait 1e9"},
+      {"the longest wait written out", "wait 1000000000"},
+      {"no wait at all", "wait 0"},
+      {"the most frames a line holds", "frame 2147483647"},
+      {"a huge but finite reward", "ad onRewardedVideoFinished 1e300 coins"},
+      {"a negative reward", "ad onRewardedVideoFinished -2.5 coins"},
+  };
+  for (const auto& [reason, text] : cases) EXPECT_EQ(errorOf(text), "no error") << reason;
+}
+
+TEST(Scenario, AByteOrderMarkAtTheStartIsNotPartOfTheFirstCommand) {
+  const auto parsed = parse("\xEF\xBB\xBFwait 1\ndump\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<host::ScenarioLine>>(parsed)) << errorOf("\xEF\xBB\xBFwait 1\n");
+  const auto& lines = std::get<std::vector<host::ScenarioLine>>(parsed);
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(std::get<host::WaitCommand>(lines[0].command).seconds, 1.0);
+  // Only at the start of the file: anywhere else it is part of the line.
+  EXPECT_TRUE(errorOf("wait 1\n\xEF\xBB\xBF" "dump\n").starts_with("scenario:2: unknown command"));
+}
+
+TEST(Scenario, AMessageQuotesAShortExcerptOfTheToken) {
+  const std::string huge(1 << 20, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"megabyte command", huge + " 1"},
+      {"megabyte number", "wait " + huge},
+      {"megabyte ad argument", "ad onRewardedVideoFinished " + huge + " coins"},
+      {"megabyte consent status", "consent form-closed " + huge},
+      {"megabyte dotted name", "call " + huge},
+  };
+  for (const auto& [reason, text] : cases) {
+    const std::string message = errorOf(text);
+    EXPECT_TRUE(message.starts_with("scenario:1: ")) << reason << ": " << message.substr(0, 80);
+    EXPECT_LT(message.size(), 200U) << reason;
+    EXPECT_NE(message.find("xxx…"), std::string::npos) << reason << ": " << message.substr(0, 80);
+  }
+}
+
+TEST(Scenario, AMessageShowsControlBytesAsEscapes) {
+  struct Case {
+    const char* reason;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a NUL byte", std::string("wa\0it 1", 8), "scenario:1: unknown command 'wa\\x00it'"},
+      {"a bell", "wa\ait 1", "scenario:1: unknown command 'wa\\x07it'"},
+      {"a terminal escape sequence", "\x1B[2Jwait 1", "scenario:1: unknown command '\\x1B[2Jwait'"},
+      {"a delete", "wait\x7F" " 1", "scenario:1: unknown command 'wait\\x7F'"},
+      {"a byte that is not UTF-8", "w\xFF" "ait 1", "scenario:1: unknown command 'w\\xFFait'"},
+  };
+  for (const auto& [reason, text, message] : cases) EXPECT_EQ(errorOf(text), message) << reason;
 }
 
 TEST(Scenario, TheLineNumberCountsCommentsAndBlankLines) {
