@@ -3,6 +3,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/host/ScenarioRunner.h"
 #include "platform/host/ServiceOverlays.h"
+#include "platform/host/ServicesFromOptions.h"
 #include "platform/host/TraceWriter.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/services/ServiceStack.h"
@@ -20,7 +21,7 @@ int runHeadless(const AppDefinition& app, const Options& options, const std::vec
   engine::Runtime runtime(clock, device);
   TraceWriter trace(output, clock);
   trace.attach(runtime);
-  platform::ServiceStack services(runtime, {options.consent, options.ads});
+  platform::ServiceStack services(runtime, servicesFrom(options));
 
   addScenes(runtime, app);
   runtime.loadSceneNow(app.firstScene);

@@ -68,6 +68,16 @@ ValueKind<std::string> nonEmpty(std::string name, std::string expected) {
           nullptr};
 }
 
+ValueKind<std::optional<std::string>> directory() {
+  return {"DIR", "expected a directory",
+          [](std::string_view value, std::optional<std::string>& into) {
+            if (value.empty()) return false;
+            into = std::string(value);
+            return true;
+          },
+          nullptr};
+}
+
 ValueKind<std::optional<std::string>> scenarioPath() {
   return {"FILE|-", "",
           [](std::string_view path, std::optional<std::string>& into) {

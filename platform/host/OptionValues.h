@@ -32,6 +32,8 @@ bool isLanguageCode(std::string_view code);
 ValueKind<std::string> languageCode();
 ValueKind<std::string> nonEmpty(std::string name, std::string expected);
 ValueKind<std::optional<std::string>> scenarioPath();
+// A directory given on the command line; nothing when the option is not given.
+ValueKind<std::optional<std::string>> directory();
 ValueKind<engine::RuntimePlatform> platformName();
 // The mode and, for fail:CODE, its code; the services own the names.
 ValueKind<platform::ConsentSimulationSettings> consentMode();

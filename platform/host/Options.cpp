@@ -45,8 +45,9 @@ void describeCommandLine(CLI::App& app, Options& options) {
   addOption(app, "--screen-height", "height in pixels of the current resolution",
             wholeNumber(1, INT_MAX, "expected a height in pixels"), options.screenHeight);
   addOption(app, "--data-dir",
-            "root of the device's writable storage (default: $XDG_DATA_HOME/modcatalog or ~/.local/share/modcatalog)",
-            nonEmpty("DIR", "expected a directory"), options.dataDir);
+            "root of the device's writable storage: private storage in DIR/files, the gallery in DIR/Pictures "
+            "(default: $XDG_DATA_HOME/modcatalog or ~/.local/share/modcatalog, and the user's pictures folder)",
+            directory(), options.dataDir);
   addOption(app, "--assets", "the read-only assets directory (default: " + std::string(install_paths::assetsDir) + ")",
             nonEmpty("DIR", "expected a directory"), options.assetsDir);
   addOption(app, "--consent", "the simulated consent manager", consentMode(), options.consent);
@@ -106,7 +107,8 @@ std::string usage() {
 std::variant<Options, OptionError> parseOptions(int argc, const char* const* argv, Environment environment) {
   Options options;
   options.language = languageFromEnvironment(environment);
-  options.dataDir = defaultDataDir(environment);
+  options.appDataHome = defaultDataDir(environment);
+  options.home = home(environment);
   options.assetsDir = std::string(install_paths::assetsDir);
   CLI::App app(kDescription, "modcatalog");
   describeCommandLine(app, options);

@@ -20,7 +20,13 @@ struct Options {
   std::string language{"en"};
   engine::RuntimePlatform platform{engine::RuntimePlatform::Android};
   int screenHeight{960};
-  std::string dataDir;
+  // The root of the device's writable storage when --data-dir names one: private storage in its
+  // files/, the gallery in its Pictures/.
+  std::optional<std::string> dataDir;
+  // Otherwise the user's own places: the app's folder in the XDG data home, and the home folder
+  // whose pictures folder the gallery finds.
+  std::string appDataHome;
+  std::string home;
   std::string assetsDir;
   platform::ConsentSimulationSettings consent;
   platform::AdSimulationSettings ads;

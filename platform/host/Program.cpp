@@ -1,5 +1,6 @@
 #include "platform/host/Program.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -20,6 +21,8 @@ std::optional<std::string> environmentVariable(const char* name) {
 }  // namespace
 
 int runProgram(int argc, char** argv, const AppDefinition& app) {
+  // A write past a file-size limit then fails with an error the app reports, instead of ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
   auto parsed = parseOptions(argc, argv, environmentVariable);
   if (auto* error = std::get_if<OptionError>(&parsed)) {
     std::cerr << "modcatalog: " << error->message << '\n';

@@ -22,6 +22,12 @@ AdvertisingService& advertising() { return require(installed.advertising, "adver
 
 ConsentManager& consentManager() { return require(installed.consent, "consent manager"); }
 
+Storage& storage() { return require(installed.storage, "device storage"); }
+
+Gallery& gallery() { return require(installed.gallery, "photo gallery"); }
+
+FileOpener& fileOpener() { return require(installed.opener, "file opener"); }
+
 ConsentManager& fetchConsentManager() { return consentManager().fetch(); }
 
 PlatformScope::PlatformScope(Services services) : previous_(installed) { installed = services; }

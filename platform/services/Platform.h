@@ -9,10 +9,16 @@ namespace platform {
 
 class AdvertisingService;
 class ConsentManager;
+class FileOpener;
+class Gallery;
+class Storage;
 
 struct Services {
   AdvertisingService* advertising{nullptr};
   ConsentManager* consent{nullptr};
+  Storage* storage{nullptr};
+  Gallery* gallery{nullptr};
+  FileOpener* opener{nullptr};
 };
 
 // What the host has installed; pointers are null where it provides nothing.
@@ -20,6 +26,9 @@ const Services& installedServices();
 // Throws when the host has not provided that service.
 AdvertisingService& advertising();
 ConsentManager& consentManager();
+Storage& storage();
+Gallery& gallery();
+FileOpener& fileOpener();
 // The platform operation that hands the app its consent manager.
 ConsentManager& fetchConsentManager();
 

@@ -3,22 +3,35 @@
 namespace platform {
 namespace {
 
-ConsentSimulationSettings forConsent(ConsentSimulationSettings settings, WhoAnswers answers) {
-  settings.answerOnTimer = answers == WhoAnswers::Timers;
+ConsentSimulationSettings forConsent(ConsentSimulationSettings settings, HostKind host) {
+  settings.answerOnTimer = host == HostKind::Headless;
   return settings;
 }
 
-AdSimulationSettings forAds(AdSimulationSettings settings, WhoAnswers answers) {
-  settings.closeOnTimers = answers == WhoAnswers::Timers;
+AdSimulationSettings forAds(AdSimulationSettings settings, HostKind host) {
+  settings.closeOnTimers = host == HostKind::Headless;
   return settings;
+}
+
+std::function<std::string()> picturesOf(const ServiceSettings& settings) {
+  if (settings.storage.pictures) return [pictures = *settings.storage.pictures] { return pictures; };
+  return [home = settings.home] { return desktopPicturesFolder(home); };
+}
+
+std::unique_ptr<FileOpener> openerFor(engine::Runtime& runtime, const DeviceStorage& storage, HostKind host) {
+  if (host == HostKind::Window) return std::make_unique<DesktopFileOpener>(runtime);
+  return std::make_unique<TracedFileOpener>(runtime, [&storage](const std::string& path) { return storage.shown(path); });
 }
 
 }  // namespace
 
-ServiceStack::ServiceStack(engine::Runtime& runtime, ServiceSettings settings, WhoAnswers answers)
+ServiceStack::ServiceStack(engine::Runtime& runtime, ServiceSettings settings, HostKind host)
     : timeline_(runtime),
-      consent_(runtime, timeline_, forConsent(settings.consent, answers)),
-      ads_(runtime, timeline_, forAds(settings.ads, answers)),
-      installed_({&ads_, &consent_}) {}
+      consent_(runtime, timeline_, forConsent(settings.consent, host)),
+      ads_(runtime, timeline_, forAds(settings.ads, host)),
+      storage_(runtime, settings.storage, host == HostKind::Headless ? ReadTiming::NextFrame : ReadTiming::WhenRead),
+      gallery_(runtime, picturesOf(settings)),
+      opener_(openerFor(runtime, storage_, host)),
+      installed_({&ads_, &consent_, &storage_, &gallery_, opener_.get()}) {}
 
 }  // namespace platform

@@ -1,12 +1,18 @@
 // Every outside service the app talks to, built in one place for the headless host, the window host
-// and the tests: the event timeline that delivers their events, the consent manager and the
-// advertising service, installed for the app for as long as the stack lives. The services that
-// answer for a person (the consent form, a shown advertisement) do so on timers headlessly and wait
-// for the person in a window.
+// and the tests: the event timeline that delivers their events, the consent manager, the advertising
+// service, the device storage, the gallery and the file opener, installed for the app for as long as
+// the stack lives. Headless, the services that answer for a person (the consent form, a shown
+// advertisement) do so on timers, reads are done on the next frame and the opener writes a trace
+// line; in a window the person answers, reads are done when read and the desktop opens files.
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Runtime.h"
+#include "platform/services/DeviceGallery.h"
+#include "platform/services/DeviceStorage.h"
 #include "platform/services/EventTimeline.h"
+#include "platform/services/FileOpeners.h"
 #include "platform/services/Platform.h"
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/services/SimulatedConsent.h"
@@ -16,13 +22,16 @@ namespace platform {
 struct ServiceSettings {
   ConsentSimulationSettings consent{};
   AdSimulationSettings ads{};
+  StorageLocations storage{};
+  // Where the gallery looks for the user's pictures folder when the locations name none.
+  std::string home{};
 };
 
-enum class WhoAnswers { Timers, Person };
+enum class HostKind { Headless, Window };
 
 class ServiceStack {
  public:
-  ServiceStack(engine::Runtime& runtime, ServiceSettings settings, WhoAnswers answers = WhoAnswers::Timers);
+  ServiceStack(engine::Runtime& runtime, ServiceSettings settings, HostKind host = HostKind::Headless);
   ServiceStack(const ServiceStack&) = delete;
   ServiceStack& operator=(const ServiceStack&) = delete;
 
@@ -31,11 +40,15 @@ class ServiceStack {
   const SimulatedConsent& consent() const { return consent_; }
   SimulatedAdvertising& ads() { return ads_; }
   const SimulatedAdvertising& ads() const { return ads_; }
+  DeviceStorage& storage() { return storage_; }
 
  private:
   EventTimeline timeline_;
   SimulatedConsent consent_;
   SimulatedAdvertising ads_;
+  DeviceStorage storage_;
+  DeviceGallery gallery_;
+  std::unique_ptr<FileOpener> opener_;
   PlatformScope installed_;
 };
 

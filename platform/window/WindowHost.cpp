@@ -7,6 +7,7 @@
 
 #include "platform/host/ScenarioRunner.h"
 #include "platform/host/ServiceOverlays.h"
+#include "platform/host/ServicesFromOptions.h"
 #include "platform/render/OffscreenCanvas.h"
 
 namespace host {
@@ -30,7 +31,13 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
     : app_(app),
       options_(options),
       runtime_(clock_, device_),
-      services_(runtime_, {options.consent, options.ads}, platform::WhoAnswers::Person) {
+      services_(runtime_, servicesFrom(options), platform::HostKind::Window) {
+  // A read that finishes while the window sleeps wakes it, so that its task goes on at once.
+  services_.storage().onReadFinished([] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
   device_.setLanguage(options.language);
   device_.setPlatform(options.platform);
   device_.setScreenHeight(options.screenHeight);

@@ -40,7 +40,9 @@ TEST(Options, ValuesReachTheirSettings) {
   EXPECT_EQ(options.ads.fill, platform::AdFill::NoFill);
   EXPECT_EQ(options.ads.rewardOutcome, platform::RewardOutcome::Skip);
   EXPECT_DOUBLE_EQ(options.ads.interstitialDuration, 1.5);
-  EXPECT_EQ(options.dataDir, "/home/user/.local/share/modcatalog");
+  EXPECT_EQ(options.appDataHome, "/home/user/.local/share/modcatalog");
+  EXPECT_EQ(options.home, "/home/user");
+  EXPECT_FALSE(options.dataDir.has_value());
 }
 
 TEST(Options, TheLanguageComesFromTheLocaleVariablesInTheirOrder) {
@@ -163,7 +165,8 @@ TEST(Options, WithoutOptionsEverySettingHasItsDefault) {
   EXPECT_EQ(options.language, "de");
   EXPECT_EQ(options.platform, engine::RuntimePlatform::Android);
   EXPECT_EQ(options.screenHeight, 960);
-  EXPECT_EQ(options.dataDir, "/data/modcatalog");
+  EXPECT_EQ(options.appDataHome, "/data/modcatalog");
+  EXPECT_FALSE(options.dataDir.has_value());
   EXPECT_FALSE(options.assetsDir.empty());
   EXPECT_EQ(options.consent.mode, platform::ConsentMode::None);
   EXPECT_DOUBLE_EQ(options.consent.infoDelay, 0.5);

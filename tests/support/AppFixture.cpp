@@ -1,5 +1,10 @@
 #include "support/AppFixture.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
 #include "app/AdsDemo.h"
 #include "app/Splash.h"
 #include "app/Splash1.h"
@@ -17,10 +22,38 @@ void resetSharedState() {
   AdsDemo::ads = AdsDemo::interIsShow = AdsDemo::isDown = AdsDemo::LoadA = AdsDemo::A = false;
 }
 
+ScratchDirectory::ScratchDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "modcatalog-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch directory");
+  path_ = pattern;
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+namespace {
+
+ServiceSettings withStorage(ServiceSettings settings, const std::string& data) {
+  if (settings.storage.assets.empty()) {
+#ifdef MODCATALOG_TEST_ASSETS
+    settings.storage.assets = MODCATALOG_TEST_ASSETS;
+#endif
+    settings.storage.privateStorage = data + "/files";
+    settings.storage.pictures = data + "/Pictures";
+    settings.storage.dataRoot = data;
+  }
+  return settings;
+}
+
+}  // namespace
+
 RunningApp::RunningApp(ServiceSettings settings)
     : runtime_(clock_, device_),
       writer_(output_, clock_),
-      services_(runtime_, settings) {
+      services_(runtime_, withStorage(std::move(settings), data_.path())) {
   writer_.attach(runtime_);
 }
 

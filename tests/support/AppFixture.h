@@ -21,8 +21,23 @@ void resetSharedState();
 
 using platform::ServiceSettings;
 
+// A fresh data directory for one running app, removed with it.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  ~ScratchDirectory();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 class RunningApp {
  public:
+  // Storage not named in the settings is the test assets and a scratch data directory: private
+  // storage in its files/, the gallery in its Pictures/.
   explicit RunningApp(ServiceSettings settings = {});
   ~RunningApp();
 
@@ -32,6 +47,7 @@ class RunningApp {
   platform::SimulatedAdvertising& ads() { return services_.ads(); }
   platform::SimulatedConsent& consent() { return services_.consent(); }
   platform::ServiceStack& services() { return services_; }
+  const std::string& dataDirectory() const { return data_.path(); }
   engine::Scene& scene() { return *runtime_.currentScene(); }
   engine::SceneObject& object(const std::string& name);
 
@@ -48,6 +64,7 @@ class RunningApp {
   void clearTrace() { output_.str({}); }
 
  private:
+  ScratchDirectory data_;
   engine::VirtualClock clock_{60};
   engine::Device device_;
   engine::Runtime runtime_;

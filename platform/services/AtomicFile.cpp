@@ -1,0 +1,76 @@
+#include "platform/services/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void fail(const std::string& path, int error) {
+  throw std::runtime_error("Cannot write " + path + ": " + std::strerror(error));
+}
+
+// Closes and removes the temporary file unless it was renamed into place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string pattern) : path_(std::move(pattern)) {
+    descriptor_ = ::mkstemp(path_.data());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (!kept_) ::unlink(path_.c_str());
+  }
+  int descriptor() const { return descriptor_; }
+  const std::string& path() const { return path_; }
+  int close() {
+    const int result = ::close(descriptor_);
+    descriptor_ = -1;
+    return result;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::string path_;
+  int descriptor_{-1};
+  bool kept_{false};
+};
+
+}  // namespace
+
+void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const std::filesystem::path target(path);
+  std::error_code error;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+  if (error) fail(path, error.value());
+
+  TemporaryFile temporary((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
+  if (temporary.descriptor() < 0) fail(path, errno);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t result = ::write(temporary.descriptor(), bytes.data() + written, bytes.size() - written);
+    if (result < 0) {
+      if (errno == EINTR) continue;
+      fail(path, errno);
+    }
+    written += static_cast<std::size_t>(result);
+  }
+  // The file gets the usual permissions of a file the user makes, not mkstemp's owner-only ones.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(temporary.descriptor(), 0666 & ~mask) != 0) fail(path, errno);
+  if (::fsync(temporary.descriptor()) != 0) fail(path, errno);
+  if (temporary.close() != 0) fail(path, errno);
+  if (::rename(temporary.path().c_str(), path.c_str()) != 0) fail(path, errno);
+  temporary.keep();
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// What an asset read shares between the worker thread that reads and the main thread that waits:
+// written by the worker until `finished`, read by the main thread after it. Internal to the storage.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Runtime.h"
+
+namespace platform::detail {
+
+struct ReadState {
+  std::string path;
+  // Headless timing: done on the frame after the one it was sent on, of this runtime.
+  const engine::Runtime* runtime{nullptr};
+  bool doneOnNextFrame{false};
+  std::int64_t sentOnFrame{0};
+
+  std::mutex mutex;
+  std::condition_variable finishedReading;
+  std::atomic<bool> finished{false};
+  std::atomic<bool> released{false};
+  bool failed{false};
+  std::string error;
+  std::vector<std::uint8_t> body;
+
+  std::shared_ptr<std::atomic<int>> inFlight;
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,84 @@
+// The device's storage as the app uses it: the read-only assets directory, the app's private
+// storage directory, joining a name to a directory, reading an asset with a request that completes
+// on a later frame, and writing a whole file. The photo gallery and the file opener that hands a file
+// to the app registered for its type live beside it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// One directory separator between the two, none added when the directory ends with one; the
+// directory itself for an empty name.
+std::string pathJoin(std::string_view directory, std::string_view name);
+
+namespace detail {
+struct ReadState;
+}
+
+// A read of a whole file, running off the main thread. It is done on a later frame than the one it
+// was sent on, with the whole body or an error. Move-only; destroying it releases it, exactly once,
+// also while the read still runs (the read then finishes into nothing).
+class AssetRequest {
+ public:
+  AssetRequest() = default;
+  explicit AssetRequest(std::shared_ptr<detail::ReadState> state);
+  AssetRequest(AssetRequest&& other) noexcept;
+  AssetRequest& operator=(AssetRequest&& other) noexcept;
+  AssetRequest(const AssetRequest&) = delete;
+  AssetRequest& operator=(const AssetRequest&) = delete;
+  ~AssetRequest();
+
+  bool isDone() const;
+  // A local file that could not be read counts as a connection error; an HTTP error never comes
+  // from a local file but is part of what a request reports.
+  bool connectionError() const;
+  bool httpError() const;
+  // Names the path and the reason: missing, unreadable, a directory.
+  const std::string& error() const;
+  std::span<const std::uint8_t> body() const;
+  void release();
+
+ private:
+  std::shared_ptr<detail::ReadState> state_;
+};
+
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  virtual std::string assetsDirectory() const = 0;
+  virtual std::string privateDirectory() const = 0;
+  [[nodiscard]] virtual AssetRequest requestAsset(std::string path) = 0;
+  // Creates or replaces the file as a whole: a failed or interrupted write leaves the earlier file
+  // as it was and never a part of one. Throws std::runtime_error naming the path and the reason.
+  virtual void writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  // Asset requests that have not been released yet.
+  virtual int requestsInFlight() const = 0;
+};
+
+class Gallery {
+ public:
+  virtual ~Gallery() = default;
+  // Stores image bytes in the album under the name, replacing an image of that name. Bytes that are
+  // not a PNG image, or a gallery that cannot be written, give an error line and store nothing. The
+  // outcome goes to `stored` when a caller asks for it.
+  virtual void saveImage(std::span<const std::uint8_t> bytes, std::string_view album, std::string_view name,
+                         std::function<void(bool stored)> stored = {}) = 0;
+};
+
+class FileOpener {
+ public:
+  virtual ~FileOpener() = default;
+  // Hands a local file to the app that the system registers for its type. A missing or unreadable
+  // file is the line "File does not exist at path or permission denied: " and the path, and nothing
+  // else happens.
+  virtual void open(const std::string& path) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+// The device storage, gallery and file openers on this machine's file system: reads that complete
+// on the next frame with the body or a clear error, requests released exactly once, whole-file
+// writes that never leave part of a file, the gallery's album folders and the openers' checks.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/services/AtomicFile.h"
+#include "platform/services/DeviceGallery.h"
+#include "platform/services/DeviceStorage.h"
+#include "platform/services/FileOpeners.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string contentOf(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class StorageTest : public ::testing::Test {
+ protected:
+  StorageTest() {
+    fs::create_directories(assets());
+    std::ofstream(assets() / "skin.png", std::ios::binary) << "\x89PNG\r\n\x1a\nrest of the image";
+    runtime.addTraceSink([this](std::string_view channel, std::string_view details) {
+      lines.push_back(std::string(channel) + " " + std::string(details));
+    });
+    runtime.log().addSink([this](engine::LogLevel level, std::string_view text) {
+      lines.push_back(std::string(level == engine::LogLevel::Error ? "error " : "log ") + std::string(text));
+    });
+  }
+  fs::path data() const { return scratch.path(); }
+  fs::path assets() const { return data() / "assets"; }
+  platform::StorageLocations locations() const {
+    return {assets().string(), (data() / "files").string(), (data() / "Pictures").string(), data().string()};
+  }
+  // Runs frames until the request is done; the number of frames it took.
+  int framesUntilDone(const platform::AssetRequest& request) {
+    int frames = 0;
+    while (!request.isDone() && frames < 10) {
+      runtime.runFrame();
+      ++frames;
+    }
+    return frames;
+  }
+
+  testing_support::ScratchDirectory scratch;
+  engine::VirtualClock clock{60};
+  engine::Device device;
+  engine::Runtime runtime{clock, device};
+  platform::DeviceStorage storage{runtime, locations(), platform::ReadTiming::NextFrame};
+  std::vector<std::string> lines;
+};
+
+TEST(PathJoin, OneSeparatorBetweenAndTheDirectoryItselfForAnEmptyName) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"/a/assets", "x.png", "/a/assets/x.png"}, {"/a/assets/", "x.png", "/a/assets/x.png"},
+      {"/a/assets", "", "/a/assets"},           {"", "x.png", "x.png"},
+  };
+  for (const auto& [directory, name, joined] : cases) EXPECT_EQ(platform::pathJoin(directory, name), joined) << directory;
+}
+
+TEST_F(StorageTest, AReadIsDoneOnTheNextFrameWithTheWholeBody) {
+  const platform::AssetRequest request = storage.requestAsset(platform::pathJoin(storage.assetsDirectory(), "skin.png"));
+  EXPECT_FALSE(request.isDone()) << "never in the frame it was sent on";
+  EXPECT_EQ(framesUntilDone(request), 1);
+  EXPECT_FALSE(request.connectionError());
+  EXPECT_EQ(std::string(request.body().begin(), request.body().end()), contentOf(assets() / "skin.png"));
+}
+
+TEST_F(StorageTest, AReadThatFailsSaysWhichPathAndWhy) {
+  const std::pair<const char*, const char*> cases[] = {{"missing.png", "No such file or directory"}, {"", "Is a directory"}};
+  for (const auto& [name, reason] : cases) {
+    const std::string path = platform::pathJoin(storage.assetsDirectory(), name);
+    const platform::AssetRequest request = storage.requestAsset(path);
+    framesUntilDone(request);
+    EXPECT_TRUE(request.connectionError()) << name;
+    EXPECT_FALSE(request.httpError());
+    EXPECT_EQ(request.error(), "Cannot read " + path + ": " + reason);
+    EXPECT_TRUE(request.body().empty());
+  }
+}
+
+TEST_F(StorageTest, ARequestIsReleasedExactlyOnceWhateverWayItGoes) {
+  {
+    platform::AssetRequest first = storage.requestAsset((assets() / "skin.png").string());
+    platform::AssetRequest moved = std::move(first);
+    EXPECT_EQ(storage.requestsInFlight(), 1);
+    platform::AssetRequest other = storage.requestAsset((assets() / "skin.png").string());
+    EXPECT_EQ(storage.requestsInFlight(), 2);
+    other = std::move(moved);
+    EXPECT_EQ(storage.requestsInFlight(), 1) << "the one replaced by the assignment is released";
+    other.release();
+    other.release();
+    EXPECT_EQ(storage.requestsInFlight(), 0);
+  }
+  EXPECT_EQ(storage.requestsInFlight(), 0);
+  // Released while the worker may still read: the read finishes into nothing.
+  for (int i = 0; i < 20; ++i) (void)storage.requestAsset((assets() / "skin.png").string());
+  EXPECT_EQ(storage.requestsInFlight(), 0);
+}
+
+TEST_F(StorageTest, AWholeFileWriteCreatesTheDirectoryReplacesTheFileAndIsTraced) {
+  const std::string target = platform::pathJoin(storage.privateDirectory(), "pack.mcpack");
+  storage.writeAllBytes(target, bytesOf("first"));
+  storage.writeAllBytes(target, bytesOf("second copy"));
+  EXPECT_EQ(contentOf(target), "second copy");
+  EXPECT_EQ(lines, (std::vector<std::string>{"file 5 files/pack.mcpack", "file 11 files/pack.mcpack"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(data() / "files"), fs::directory_iterator{}), 1) << "no temporary file left";
+}
+
+TEST_F(StorageTest, AWriteThatFailsLeavesTheEarlierCopyWholeAndNoPartOfTheNewOne) {
+  const std::string target = platform::pathJoin(storage.privateDirectory(), "pack.mcpack");
+  storage.writeAllBytes(target, bytesOf("the earlier copy"));
+  lines.clear();
+  // A file-size limit stops the write half way, as a full disk would.
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const std::vector<std::uint8_t> large(100'000, 'x');
+  std::string message;
+  try {
+    storage.writeAllBytes(target, large);
+  } catch (const std::runtime_error& failure) {
+    message = failure.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(message, "Cannot write " + target + ": File too large");
+  EXPECT_EQ(contentOf(target), "the earlier copy");
+  EXPECT_EQ(std::distance(fs::directory_iterator(data() / "files"), fs::directory_iterator{}), 1) << "no temporary file left";
+  EXPECT_TRUE(lines.empty()) << "a failed write is not traced as written";
+}
+
+TEST_F(StorageTest, AWriteWhereNoDirectoryCanBeMadeThrowsNamingThePath) {
+  std::ofstream(data() / "blocker") << "a file where a directory should be";
+  const std::string target = (data() / "blocker" / "pack.mcpack").string();
+  EXPECT_THROW(platform::writeFileAtomically(target, bytesOf("x")), std::runtime_error);
+}
+
+TEST_F(StorageTest, TheGalleryStoresPngImagesInTheirAlbumAndRefusesOtherBytes) {
+  platform::DeviceGallery gallery(runtime, [this] { return (data() / "Pictures").string(); });
+  std::vector<bool> outcomes;
+  const auto record = [&outcomes](bool stored) { outcomes.push_back(stored); };
+  const std::string png = contentOf(assets() / "skin.png");
+  gallery.saveImage(bytesOf(png), "Skins Minecraft", "skin.png", record);
+  gallery.saveImage(bytesOf(png + "2"), "Skins Minecraft", "skin.png", record);
+  gallery.saveImage(bytesOf("GIF89a not a png"), "Skins Minecraft", "other.png", record);
+  gallery.saveImage(bytesOf(png), "Skins Minecraft", "../escape.png", record);
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(contentOf(data() / "Pictures" / "Skins Minecraft" / "skin.png"), png + "2");
+  EXPECT_FALSE(fs::exists(data() / "Pictures" / "Skins Minecraft" / "other.png"));
+  EXPECT_FALSE(fs::exists(data() / "Pictures" / "escape.png"));
+  ASSERT_EQ(lines.size(), 4U);
+  EXPECT_EQ(lines[0], "gallery " + std::to_string(png.size()) + " Skins Minecraft/skin.png");
+  EXPECT_EQ(lines[2], "error Gallery: Skins Minecraft/other.png is not a PNG image; nothing was saved");
+}
+
+TEST_F(StorageTest, TheOpenersCheckTheFileFirstAndHandItOnAsOneArgument) {
+  const std::string present = platform::pathJoin(storage.privateDirectory(), "pack.mcpack");
+  storage.writeAllBytes(present, bytesOf("pack"));
+  const std::string missing = platform::pathJoin(storage.privateDirectory(), "gone.mcpack");
+  lines.clear();
+  platform::TracedFileOpener traced(runtime, [this](const std::string& path) { return storage.shown(path); });
+  traced.open(present);
+  traced.open(missing);
+  traced.open("");
+  platform::DesktopFileOpener noOpener(runtime, "modcatalog-no-such-opener");
+  noOpener.open(present);
+  platform::DesktopFileOpener opener(runtime, "true");
+  opener.open(present + "; touch " + (data() / "injected").string());
+  opener.open(present);
+  ASSERT_EQ(lines.size(), 5U);
+  EXPECT_EQ(lines[0], "open files/pack.mcpack");
+  EXPECT_EQ(lines[1], "error File does not exist at path or permission denied: " + missing);
+  EXPECT_EQ(lines[2], "error File does not exist at path or permission denied: ");
+  EXPECT_EQ(lines[3].rfind("error The file could not be handed on", 0), 0U) << lines[3];
+  EXPECT_EQ(lines[4].rfind("error File does not exist at path or permission denied: ", 0), 0U)
+      << "a path with a command in it is just a missing file";
+  EXPECT_FALSE(fs::exists(data() / "injected"));
+}
+
+}  // namespace
