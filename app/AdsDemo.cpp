@@ -1,6 +1,6 @@
 #include "app/AdsDemo.h"
 
-#include "app/NoticeTexts.h"
+#include "catalog/NoticeTexts.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/Platform.h"
 #include "skins/SaveSkin.h"

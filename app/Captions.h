@@ -2,7 +2,7 @@
 // configuration record; these are the words around them.
 #pragma once
 
-#include "app/Language.h"
+#include "catalog/Language.h"
 
 namespace captions {
 
@@ -34,6 +34,7 @@ inline constexpr LocalizedText ready{"Your mod is ready", "Мод готов", "
                                      "المود جاهز"};
 inline constexpr LocalizedText openInGame{"Open in Minecraft", "Открыть в Minecraft", "Abrir en Minecraft",
                                           "Abrir no Minecraft", "فتح في Minecraft"};
+inline constexpr LocalizedText saveNow{"Save now", "Сохранить сразу", "Guardar ahora", "Salvar agora", "احفظ الآن"};
 inline constexpr LocalizedText privacyPolicy{"Privacy policy", "Политика конфиденциальности",
                                              "Política de privacidad", "Política de privacidade", "سياسة الخصوصية"};
 inline constexpr LocalizedText share{"Share", "Поделиться", "Compartir", "Compartilhar", "مشاركة"};

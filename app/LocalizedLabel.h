@@ -2,7 +2,7 @@
 // becomes active, so that the panels' fixed captions follow the language like the catalogue does.
 #pragma once
 
-#include "app/Language.h"
+#include "catalog/Language.h"
 #include "platform/engine/Script.h"
 
 class LocalizedLabel : public engine::Script {

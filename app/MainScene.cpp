@@ -13,6 +13,8 @@
 #include "app/backAndroid1.h"
 #include "app/load_notad.h"
 #include "platform/engine/Scene.h"
+#include "install/down.h"
+#include "skins/SaveSkin.h"
 #include "skins/SelectMod.h"
 
 namespace app {
@@ -67,6 +69,7 @@ void layOutMainScene(engine::Scene& scene) {
   controller.s14 = s14;
   controller.s15 = s15;
 
+  std::array<SaveSkin*, 5> skinSavers{};
   const auto backTo = [&panels](SceneObject& panel, SceneObject* target) {
     auto& back = panel.addScript<backAndroid1>();
     back.wirePanels(panels);
@@ -120,13 +123,18 @@ void layOutMainScene(engine::Scene& scene) {
   backTo(*s6, s5);
   navigationButton(*s6, "previewBack", captions::back, -400).bind(controller, "Back", s5);
 
-  // s7 to s11: the skins; s14: a skin's second panel, where a video pays for the save.
+  // s7 to s11: the skins, each saved through a video (s14) or at once by its panel's SaveSkin, which
+  // shows its own notice; s14: a skin's second panel, where a video pays for the save.
   for (std::size_t i = 0; i < skinPanels.size(); ++i) {
     SceneObject& panel = *skinPanels[i];
     const std::string number = std::to_string(i + 1);
     backTo(panel, s4);
     heading(panel, "skin" + number + "Title", skinCaptions[i]);
-    navigationButton(panel, "skin" + number + "Save", captions::saveToGallery, -300).bind(controller, "LoadScene", s14);
+    navigationButton(panel, "skin" + number + "Save", captions::saveToGallery, -200).bind(controller, "LoadScene", s14);
+    auto& saver = panel.addScript<SaveSkin>();
+    navigationButton(panel, "skin" + number + "SaveNow", captions::saveNow, -300)
+        .bind(saver, "SaveSkinToGallery" + number);
+    skinSavers[i] = &saver;
   }
   backTo(*s14, s4);
   layout::label(*s14, "skinVideoPrompt", "", {480, 120}, {0, 120, 0}, 30).object().addScript<LocalizedLabel>(captions::watchToSave);
@@ -153,12 +161,19 @@ void layOutMainScene(engine::Scene& scene) {
 
   backTo(*s13, s5);
   heading(*s13, "readyTitle", captions::ready);
+  auto& exporter = s13->addScript<down>();
+  navigationButton(*s13, "readyExport", captions::openInGame, 0).bind(exporter, "OpenFile1");
 
   // The notice, above every panel.
-  auto& notice = layout::label(canvas, "toast", "", {420, 64}, {0, -330, 0}, 26);
+  auto& notice = layout::label(canvas, "toast", "", {420, 64}, {0, 300, 0}, 26);
   notice.object().addImage({0, 0, 0, 200}).setCornerRadius(32);
   notice.object().setActive(false);
   controller.toast = &notice;
+  // The skin panels' own notice, in the same place: a save shows one of the two, never both.
+  auto& skinNotice = layout::label(canvas, "skinToast", "", {420, 64}, {0, 300, 0}, 26);
+  skinNotice.object().addImage({0, 0, 0, 200}).setCornerRadius(32);
+  skinNotice.object().setActive(false);
+  for (SaveSkin* saver : skinSavers) saver->toast = &skinNotice;
 }
 
 }  // namespace app

@@ -1,13 +1,8 @@
 // The controller's install button and bar: the first press waits for a rewarded video, the bar then
 // fills in one hundred steps over five seconds, and the press after that moves on to the install.
 #include "app/AdsDemo.h"
+#include "install/ProgressFill.h"
 #include "platform/engine/SceneObject.h"
-
-namespace {
-constexpr float kFillStart = 0.01F;
-constexpr float kFillStep = 0.01F;
-constexpr double kStepSeconds = 0.05;
-}  // namespace
 
 void AdsDemo::LoadingFile() {
   if (LoadA) {
@@ -28,16 +23,7 @@ void AdsDemo::loadFile() {
 }
 
 engine::FrameTask AdsDemo::load() {
-  // Single precision on purpose: after 99 additions the value is 0.9999993, still below 1, so the
-  // bar makes exactly 100 steps.
-  float fill = kFillStart;
-  co_await engine::waitSeconds(kStepSeconds);
-  while (true) {
-    loadingImage->setFillAmount(fill);
-    fill += kFillStep;
-    if (!(fill < 1.0F)) break;
-    co_await engine::waitSeconds(kStepSeconds);
-  }
-  btnText->setText("INSTALL");
+  co_await install::fillInHundredSteps(loadingImage);
+  if (btnText != nullptr) btnText->setText("INSTALL");
   LoadA = false;
 }

@@ -1,8 +1,14 @@
-// Saving skin pictures to the photo gallery. The class also owns the five flags that mark skins
-// waiting for a rewarded video; the reward dispatch reads and clears them, this class never does.
+// Saving skin pictures to the photo gallery, in the album "Skins Minecraft": six save tasks, one per
+// skin slot of the catalogue, that any script may run; six direct-save handlers that take part in
+// the interstitial alternation; a notice of this script's own; and the copy of "furn.mcpack" to
+// private storage. The class also owns the five flags that mark skins waiting for a rewarded video;
+// the reward dispatch reads and clears them, this class never does. A notice follows only a save
+// that the gallery reported stored: a failed save is in the log and shows nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "ads/InterstitialGate.h"
 #include "platform/engine/Elements.h"
@@ -16,6 +22,9 @@ class SaveSkin : public engine::Script {
   static constinit inline bool isSkin4{false};
   static constinit inline bool isSkin5{false};
 
+  // What a caller does once the gallery has stored the image; nothing happens after a failure.
+  using WhenStored = std::function<void()>;
+
   SaveSkin();
   ~SaveSkin() override;
 
@@ -25,4 +34,36 @@ class SaveSkin : public engine::Script {
   engine::TextLabel* toast{nullptr};
   // Made with every SaveSkin: it serves only to show interstitials, from the shared gate.
   std::unique_ptr<InterstitialGate> ad;
+
+  // Direct saves of slots 1 to 6, each with this script's notice once the image is stored.
+  void SaveSkinToGallery1();
+  void SaveSkinToGallery2();
+  void SaveSkinToGallery3();
+  void SaveSkinToGallery4();
+  void SaveSkinToGallery5();
+  void SaveSkinToGallery6();
+  // New save tasks of slots 1 to 6, not yet started; they keep no reference to this script.
+  engine::FrameTask save1(WhenStored whenStored = {});
+  engine::FrameTask save2(WhenStored whenStored = {});
+  engine::FrameTask save3(WhenStored whenStored = {});
+  engine::FrameTask save4(WhenStored whenStored = {});
+  engine::FrameTask save5(WhenStored whenStored = {});
+  engine::FrameTask save6(WhenStored whenStored = {});
+  // Shows this script's notice at once, for two seconds.
+  void Toast();
+  // Starts the copy of "furn.mcpack" into private storage.
+  void Save();
+
+ private:
+  // The log lines that a slot's save writes besides the error text; empty for none.
+  struct SaveLines {
+    std::string_view beforeSending;
+    std::string_view onFailure;
+    std::string_view beforeGallery;
+    std::string_view afterGallery;
+  };
+  static engine::FrameTask saveToGallery(std::string_view fileName, SaveLines lines, WhenStored whenStored);
+  void saveDirectly(engine::FrameTask save);
+  engine::FrameTask e();
+  engine::FrameTask BeginDownloadingContent();
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/HandlerArg.h"
@@ -59,9 +60,11 @@ class ScriptTypeBuilder {
                [method](T& self, const HandlerArg& arg) { (self.*method)(std::get<int>(arg)); });
   }
 
-  // A field holding a scene object, or an element whose object is reported.
-  template <class Field>
-  ScriptTypeBuilder& reference(std::string name, Field* T::*field) {
+  // A field holding a scene object, or an element whose object is reported; the field may be
+  // declared by a base class of the script.
+  template <class Field, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ScriptTypeBuilder& reference(std::string name, Field* Owner::*field) {
     type_.references_.push_back({std::move(name), [field](const Script& self) -> SceneObject* {
                                    Field* value = static_cast<const T&>(self).*field;
                                    return objectOfField(value);

@@ -23,12 +23,12 @@ namespace platform {
 enum class ReadTiming { NextFrame, WhenRead };
 
 struct StorageLocations {
-  std::string assets;
-  std::string privateStorage;
+  std::string assets{};
+  std::string privateStorage{};
   // The gallery's folder; found when first needed where it is not known beforehand.
-  std::optional<std::string> pictures;
+  std::optional<std::string> pictures{};
   // The root that trace lines write paths relative to, when there is one.
-  std::optional<std::string> dataRoot;
+  std::optional<std::string> dataRoot{};
 };
 
 class DeviceStorage final : public Storage {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Language.h"
+#include "catalog/Language.h"
 
 namespace {
 

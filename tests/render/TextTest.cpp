@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Captions.h"
-#include "app/NoticeTexts.h"
+#include "catalog/NoticeTexts.h"
 #include "catalog/ModConfig.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/TextLayout.h"

@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
 # Runs one scenario in the headless host and compares its trace with the expected trace beside it
-# (same name, .trace), or at the base path given third. A line "# options: ..." in the scenario
-# gives the host's options; a file .exit holds an expected exit code other than 0, and .stderr the
-# expected message.
+# (same name, .trace), or at the base path given third ("" for beside it). Every run gets a fresh
+# data directory and the assets directory given fourth (the built assets); a line "# options: ..."
+# in the scenario adds the host's options. In the trace and stderr the two directories are written
+# @DATA@ and @ASSETS@, so that expected traces do not depend on where the tree lies. A file .exit
+# holds an expected exit code other than 0, and .stderr the expected message.
 set -uo pipefail
 binary=$1
 scenario=$2
 base=${3:-${scenario%.txt}}
-options=$(sed -n 's/^# options: //p' "$scenario" | head -n 1)
+assets=${4:-}
+[ -n "$base" ] || base=${scenario%.txt}
+data=$(mktemp -d)
 actual=$(mktemp)
 errors=$(mktemp)
-trap 'rm -f "$actual" "$errors"' EXIT
+trap 'rm -rf "$data" "$actual" "$errors"' EXIT
+options=$(sed -n 's/^# options: //p' "$scenario" | head -n 1)
+places=(--data-dir "$data")
+[ -n "$assets" ] && places+=(--assets "$assets")
 # shellcheck disable=SC2086
-"$binary" --headless --scenario "$scenario" $options >"$actual" 2>"$errors"
+"$binary" --headless --scenario "$scenario" "${places[@]}" $options >"$actual" 2>"$errors"
 code=$?
+placeholders() {
+  local file=$1
+  sed -i "s#$data#@DATA@#g" "$file"
+  [ -n "$assets" ] && sed -i "s#$assets#@ASSETS@#g" "$file"
+  return 0
+}
+placeholders "$actual"
+placeholders "$errors"
 expected_code=0
 [ -f "$base.exit" ] && expected_code=$(cat "$base.exit")
 status=0

@@ -37,14 +37,12 @@ ScratchDirectory::~ScratchDirectory() {
 namespace {
 
 ServiceSettings withStorage(ServiceSettings settings, const std::string& data) {
-  if (settings.storage.assets.empty()) {
 #ifdef MODCATALOG_TEST_ASSETS
-    settings.storage.assets = MODCATALOG_TEST_ASSETS;
+  if (settings.storage.assets.empty()) settings.storage.assets = MODCATALOG_TEST_ASSETS;
 #endif
-    settings.storage.privateStorage = data + "/files";
-    settings.storage.pictures = data + "/Pictures";
-    settings.storage.dataRoot = data;
-  }
+  if (settings.storage.privateStorage.empty()) settings.storage.privateStorage = data + "/files";
+  if (!settings.storage.pictures) settings.storage.pictures = data + "/Pictures";
+  if (!settings.storage.dataRoot) settings.storage.dataRoot = data;
   return settings;
 }
 

@@ -36,8 +36,8 @@ class ScratchDirectory {
 
 class RunningApp {
  public:
-  // Storage not named in the settings is the test assets and a scratch data directory: private
-  // storage in its files/, the gallery in its Pictures/.
+  // Storage that the settings do not name is the built assets and a scratch data directory:
+  // private storage in its files/, the gallery in its Pictures/.
   explicit RunningApp(ServiceSettings settings = {});
   ~RunningApp();
 

@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "catalog/Language.h"
 
 #include <algorithm>
 #include <array>

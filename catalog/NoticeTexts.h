@@ -1,7 +1,7 @@
 // The notice that tells the user an image went to the photo gallery, in the five languages.
 #pragma once
 
-#include "app/Language.h"
+#include "catalog/Language.h"
 
 namespace notice {
 

@@ -1,0 +1,10 @@
+// The install button's label once an install page's bar is full, in the five languages.
+#pragma once
+
+#include "catalog/Language.h"
+
+namespace install {
+
+inline constexpr app::LocalizedText installLabel{"Install", "Установить", "Instalar", "Instale", "تثبيت"};
+
+}  // namespace install

@@ -1,0 +1,21 @@
+// The install page of the first guide: its bar with the percentage, and when it is full the rating
+// prompt (the picture Rat over the grey backdrop) and the localised install label; once it has
+// completed, every press loads scene 11.
+#pragma once
+
+#include "install/InstallPage.h"
+
+class LoadFile : public InstallPage {
+ public:
+  static constinit inline bool A{false};
+
+  LoadFile();
+  const engine::ScriptType& type() const override;
+
+  engine::Image* Rat{nullptr};
+  engine::Image* grey{nullptr};
+
+ protected:
+  bool& completed() const override { return A; }
+  void whenFull() override;
+};

@@ -1,0 +1,39 @@
+#include "install/down.h"
+
+#include "catalog/ModConfig.h"
+#include "platform/services/AssetCopy.h"
+#include "platform/services/Platform.h"
+#include "platform/services/Storage.h"
+#include "skins/SelectMod.h"
+
+const engine::ScriptType& down::type() const {
+  static const engine::ScriptType scriptType =
+      engine::ScriptTypeBuilder<down>("down").handler("OpenFile1", &down::OpenFile1).build();
+  return scriptType;
+}
+
+void down::OpenFile1() {
+  switch (SelectMod::MOD) {
+    case 3: startTask(BeginDownloadingContent3()); break;
+    case 2: startTask(BeginDownloadingContent2()); break;
+    case 1: startTask(BeginDownloadingContent1()); break;
+    default: break;
+  }
+}
+
+engine::FrameTask down::BeginDownloadingContent1() {
+  return platform::copyAssetToPrivateStorage(std::string(ModConfig::FileName1),
+                                             [this](const std::string& copy) { LoadContent(copy); });
+}
+
+engine::FrameTask down::BeginDownloadingContent2() {
+  return platform::copyAssetToPrivateStorage(std::string(ModConfig::FileName2),
+                                             [this](const std::string& copy) { LoadContent(copy); });
+}
+
+engine::FrameTask down::BeginDownloadingContent3() {
+  return platform::copyAssetToPrivateStorage(std::string(ModConfig::FileName3),
+                                             [this](const std::string& copy) { LoadContent(copy); });
+}
+
+void down::LoadContent(const std::string& path) { platform::fileOpener().open(path); }

@@ -1,0 +1,118 @@
+// Handing the chosen mod to the game: the copy in private storage and the opener, by the choice at
+// the press; what a missing asset, a failed write and a discarded task leave behind.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "catalog/ModConfig.h"
+#include "install/down.h"
+#include "skins/SelectMod.h"
+#include "support/MainScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::MainSceneTest;
+
+// Trace lines without their time.
+std::vector<std::string> untimed(const std::vector<std::string>& lines) {
+  std::vector<std::string> stripped;
+  for (const auto& line : lines) stripped.push_back(line.substr(line.find(' ') + 1));
+  return stripped;
+}
+
+std::string contentOf(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class ExportTest : public MainSceneTest {
+ protected:
+  down& exporter() { return *app().scene().findScript<down>(); }
+  fs::path copyOf(std::string_view name) { return fs::path(app().dataDirectory()) / "files" / name; }
+  void exportChosen() {
+    exporter().OpenFile1();
+    app().frames(2);
+  }
+};
+
+TEST_F(ExportTest, TheChosenModIsCopiedAndHandedOnAndNoOtherChoiceDoesAnything) {
+  const std::pair<int, std::string_view> choices[] = {
+      {1, ModConfig::FileName1}, {2, ModConfig::FileName2}, {3, ModConfig::FileName3}, {0, {}}, {4, {}}, {-1, {}}};
+  start();
+  for (const auto& [mod, file] : choices) {
+    SelectMod::MOD = mod;
+    app().clearTrace();
+    exportChosen();
+    if (file.empty()) {
+      EXPECT_TRUE(app().trace().empty()) << "mod " << mod << " starts nothing and logs nothing";
+      continue;
+    }
+    const std::string shown = "files/" + std::string(file);
+    const auto bytes = fs::file_size(copyOf(file));
+    EXPECT_EQ(untimed(app().trace()), (std::vector<std::string>{"file " + std::to_string(bytes) + " " + shown, "open " + shown}))
+        << "mod " << mod;
+    EXPECT_EQ(contentOf(copyOf(file)), contentOf(fs::path(MODCATALOG_TEST_ASSETS) / file));
+  }
+}
+
+TEST_F(ExportTest, ExportingAgainReplacesTheCopyByteForByteAndOpensItAgain) {
+  start();
+  SelectMod::MOD = 2;
+  exportChosen();
+  std::ofstream(copyOf(ModConfig::FileName2), std::ios::binary) << "tampered";
+  exportChosen();
+  EXPECT_EQ(contentOf(copyOf(ModConfig::FileName2)), contentOf(fs::path(MODCATALOG_TEST_ASSETS) / ModConfig::FileName2));
+  EXPECT_EQ(app().linesWith(" open ").size(), 2U);
+}
+
+TEST_F(ExportTest, AMissingAssetIsOneLogLineWithNoCopyAndNoOpener) {
+  const fs::path empty = fs::path(testing_support::ScratchDirectory().path()).parent_path() / "modcatalog-no-assets";
+  start({.storage = {.assets = empty.string()}});
+  SelectMod::MOD = 1;
+  app().clearTrace();
+  exportChosen();
+  EXPECT_EQ(untimed(app().trace()),
+            (std::vector<std::string>{"log Cannot read " + (empty / ModConfig::FileName1).string() + ": No such file or directory"}));
+  EXPECT_FALSE(fs::exists(copyOf(ModConfig::FileName1)));
+}
+
+TEST_F(ExportTest, AWriteThatFailsKeepsTheEarlierCopyEndsTheTaskAsOneErrorLineAndOpensNothing) {
+  start();
+  SelectMod::MOD = 3;
+  exportChosen();
+  const std::string earlier = contentOf(copyOf(ModConfig::FileName3));
+  std::ofstream(copyOf(ModConfig::FileName3), std::ios::binary) << "earlier copy";
+  app().clearTrace();
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  exportChosen();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(contentOf(copyOf(ModConfig::FileName3)), "earlier copy");
+  const auto errors = app().traceOf("error");
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_NE(errors[0].find("A frame task of down ended: Cannot write"), std::string::npos) << errors[0];
+  EXPECT_TRUE(app().linesWith(" open ").empty());
+  EXPECT_EQ(app().services().storage().requestsInFlight(), 0);
+  (void)earlier;
+}
+
+TEST_F(ExportTest, ATaskDiscardedWhileItWaitsReleasesItsRequestAndWritesNothing) {
+  start();
+  SelectMod::MOD = 1;
+  exporter().OpenFile1();
+  EXPECT_EQ(app().services().storage().requestsInFlight(), 1);
+  app().runtime().loadSceneNow(2);
+  EXPECT_EQ(app().services().storage().requestsInFlight(), 0);
+  app().frames(3);
+  EXPECT_FALSE(fs::exists(copyOf(ModConfig::FileName1)));
+}
+
+}  // namespace

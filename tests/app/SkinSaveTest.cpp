@@ -1,0 +1,134 @@
+// Saving skins to the gallery: the save tasks' log lines, the direct saves' place in the interstitial
+// alternation, the empty sixth slot, and a notice that follows only a save the gallery stored.
+#include <filesystem>
+
+#include "catalog/ModConfig.h"
+#include "skins/SaveSkin.h"
+#include "support/MainScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::MainSceneTest;
+
+class SkinSaveTest : public MainSceneTest {
+ protected:
+  // The placed SaveSkin of skin 1's panel, shown.
+  SaveSkin& placed() {
+    controller().Back(panel(7));
+    return *app().scene().findScript<SaveSkin>();
+  }
+  fs::path galleryImage(std::string_view name) {
+    return fs::path(app().dataDirectory()) / "Pictures" / "Skins Minecraft" / name;
+  }
+  std::vector<std::string> logs() {
+    std::vector<std::string> lines;
+    for (const auto& line : app().traceOf("log")) lines.push_back(line.substr(line.find(" log ") + 5));
+    return lines;
+  }
+};
+
+TEST_F(SkinSaveTest, TheSaveTasksWriteTheirOwnLinesOnEitherRoad) {
+  struct Case {
+    const char* name;
+    int slot;
+    bool assetsThere;
+    std::vector<std::string> lines;
+  };
+  const std::string missing = (fs::temp_directory_path() / "modcatalog-no-assets").string();
+  const Case cases[] = {
+      {"slot 1 stored", 1, true, {"SAVE ONE", "SAVE THREE"}},
+      {"slot 1 missing", 1, false, {"SAVE ONE", "Cannot read " + missing + "/nudzusk1.png: No such file or directory", "SAVE TWO"}},
+      {"slot 2 stored", 2, true, {"SKIN DOWNLOAD"}},
+      {"slot 2 missing", 2, false, {"Cannot read " + missing + "/nudzusk2.png: No such file or directory", "SKIN NOT DOWNLOAD"}},
+      {"slot 3 stored", 3, true, {}},
+  };
+  for (const Case& test : cases) {
+    platform::ServiceSettings settings;
+    if (!test.assetsThere) settings.storage.assets = missing;
+    start(settings);
+    SaveSkin& saver = placed();
+    app().clearTrace();
+    switch (test.slot) {
+      case 1: saver.SaveSkinToGallery1(); break;
+      case 2: saver.SaveSkinToGallery2(); break;
+      default: saver.SaveSkinToGallery3(); break;
+    }
+    app().frames(2);
+    EXPECT_EQ(logs(), test.lines) << test.name;
+    EXPECT_EQ(app().linesWith(" gallery ").size(), test.assetsThere ? 1U : 0U) << test.name;
+  }
+}
+
+TEST_F(SkinSaveTest, DirectSavesTakeTurnsWithPanelChangesInShowingInterstitials) {
+  start();
+  SaveSkin& saver = placed();
+  AdsDemo::ads = false;
+  app().clearTrace();
+  saver.SaveSkinToGallery4();
+  EXPECT_TRUE(AdsDemo::ads);
+  EXPECT_TRUE(app().linesWith("api ads show 3").empty()) << "the first save of a pair shows none";
+  saver.SaveSkinToGallery5();
+  EXPECT_FALSE(AdsDemo::ads);
+  EXPECT_EQ(app().linesWith("api ads show 3").size(), 1U);
+  app().frames(2);
+  EXPECT_TRUE(fs::exists(galleryImage(ModConfig::Skin4)));
+  EXPECT_TRUE(fs::exists(galleryImage(ModConfig::Skin5)));
+}
+
+TEST_F(SkinSaveTest, TheEmptySixthSlotReadsTheAssetsDirectoryItselfAndFails) {
+  start();
+  SaveSkin& saver = placed();
+  app().clearTrace();
+  saver.SaveSkinToGallery6();
+  app().runFor(3);
+  EXPECT_EQ(logs(), (std::vector<std::string>{"Cannot read " + std::string(MODCATALOG_TEST_ASSETS) + ": Is a directory"}));
+  EXPECT_TRUE(app().linesWith(" gallery ").empty());
+  EXPECT_TRUE(app().linesWith("skinToast").empty()) << "a failed save shows no notice";
+}
+
+TEST_F(SkinSaveTest, ANoticeFollowsOnlyAStoredImage) {
+  struct Case {
+    const char* name;
+    bool assetsThere;
+    bool viaVideo;
+  };
+  for (const Case& test : {Case{"direct, stored", true, false}, Case{"direct, failed", false, false},
+                           Case{"paid by a video, stored", true, true}, Case{"paid by a video, failed", false, true}}) {
+    platform::ServiceSettings settings;
+    if (!test.assetsThere) settings.storage.assets = (fs::temp_directory_path() / "modcatalog-no-assets").string();
+    start(settings);
+    SaveSkin& saver = placed();
+    app().clearTrace();
+    if (test.viaVideo) {
+      SaveSkin::isSkin1 = true;
+      controller().onRewardedVideoFinished(1, "coins");
+    } else {
+      saver.SaveSkinToGallery1();
+    }
+    app().runFor(4);
+    const auto notices = app().linesWith(test.viaVideo ? "show toast" : "show skinToast");
+    if (!test.assetsThere) {
+      EXPECT_TRUE(notices.empty()) << test.name;
+      continue;
+    }
+    ASSERT_EQ(notices.size(), 1U) << test.name;
+    const auto stored = app().linesWith(" gallery ");
+    ASSERT_EQ(stored.size(), 1U) << test.name;
+    // The controller's notice comes a second after the image is stored, the SaveSkin's at once.
+    const double storedAt = std::stod(stored[0]);
+    EXPECT_DOUBLE_EQ(std::stod(notices[0]), storedAt + (test.viaVideo ? 1 : 0)) << test.name;
+  }
+}
+
+TEST_F(SkinSaveTest, ANoticeAskedForOnItsOwnShowsAtOnceForTwoSeconds) {
+  start();
+  SaveSkin& saver = placed();
+  app().clearTrace();
+  saver.Toast();
+  EXPECT_TRUE(app().has("15.000 show skinToast"));
+  app().runFor(2.1);
+  EXPECT_TRUE(app().has("17.000 hide skinToast"));
+}
+
+}  // namespace
