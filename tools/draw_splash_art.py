@@ -5,22 +5,11 @@ Only the standard library is used, so the art can be redrawn on any machine:
     python3 tools/draw_splash_art.py
 """
 import random
-import struct
-import zlib
 from pathlib import Path
 
+from png import write_png
+
 OUT = Path(__file__).resolve().parent.parent / "assets" / "splash"
-
-
-def write_png(path, width, height, pixels):
-    """pixels: list of rows, each a list of (r, g, b, a)."""
-    raw = b"".join(b"\x00" + b"".join(bytes(p) for p in row) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def scaled(grid, scale):
