@@ -27,7 +27,7 @@ void layOutFirstSplash(engine::Scene& scene) {
       .object()
       .addScript<LocalizedLabel>(app::LocalizedText{"Mods and skins for Minecraft", "Моды и скины для Minecraft",
                                                     "Mods y skins para Minecraft", "Mods e skins para Minecraft",
-                                                    "مودات وسكنات لـ Minecraft"});
+                                                    "مودات ومظاهر شخصيات للعبة Minecraft"});
 }
 
 void layOutSecondSplash(engine::Scene& scene) {
@@ -41,7 +41,7 @@ void layOutSecondSplash(engine::Scene& scene) {
   auto& promise = layout::label(canvas, "splashPromise", "", {500, 60}, {0, -60, 0}, 34);
   promise.style(34, engine::TextAlignment::Centre, true);
   promise.object().addScript<LocalizedLabel>(
-      app::LocalizedText{"3 mods · 5 skins", "3 мода · 5 скинов", "3 mods · 5 skins", "3 mods · 5 skins", "3 مودات · 5 سكنات"});
+      app::LocalizedText{"3 mods · 5 skins", "3 мода · 5 скинов", "3 mods · 5 skins", "3 mods · 5 skins", "3 مودات · 5 مظاهر"});
   layout::label(canvas, "splashName", std::string(kAppName), {500, 40}, {0, -115, 0}, 24, layout::kTextMuted);
 }
 

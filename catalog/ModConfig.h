@@ -46,79 +46,78 @@ class ModConfig : public engine::Script {
       "them from fences, chains or ceilings, and your village stays bright all night without a single torch."};
   static constinit inline text AboutModeRU1{
       "Мод «Заводные фонари» добавляет восемь латунных фонарей, которые сами заводятся в сумерках и светят до "
-      "рассвета. Вешайте их на заборы, цепи или потолки, и ваша деревня будет освещена всю ночь без единого "
-      "факела."};
+      "рассвета. Вешайте их на заборы и цепи или крепите к потолку, и ваша деревня будет освещена всю ночь без "
+      "единого факела."};
   static constinit inline text AboutModeSpanish1{
       "Faroles de cuerda añade ocho faroles de latón que se dan cuerda solos al anochecer y brillan hasta el "
       "amanecer. Cuélgalos de vallas, cadenas o techos, y tu aldea quedará iluminada toda la noche sin una sola "
       "antorcha."};
   static constinit inline text AboutModePortuguese1{
-      "Lanternas de corda adiciona oito lanternas de latão que se dão corda sozinhas ao anoitecer e brilham até o "
-      "amanhecer. Pendure-as em cercas, correntes ou tetos, e sua vila ficará iluminada a noite toda sem uma "
-      "única tocha."};
+      "Lanternas de corda adiciona oito lanternas de latão que dão corda em si mesmas ao anoitecer e brilham até o "
+      "amanhecer. Pendure-as em cercas, correntes ou tetos, e sua vila ficará iluminada a noite toda sem uma única "
+      "tocha."};
   static constinit inline text AboutModeArabic1{
-      "يضيف مود الفوانيس الآلية ثمانية فوانيس نحاسية تشتغل من تلقاء نفسها عند الغروب وتبقى مضيئة حتى الفجر. "
-      "علّقها على الأسوار أو السلاسل أو الأسقف، فتبقى قريتك منيرة طوال الليل دون الحاجة إلى مشعل واحد."};
+      "يضيف مود الفوانيس الآلية ثمانية فوانيس من النحاس الأصفر تشدّ زنبركها بنفسها عند الغروب وتبقى مضيئة حتى شروق "
+      "الشمس. علّقها على الأسيجة أو السلاسل أو الأسقف، فتبقى قريتك مضاءة طوال الليل دون الحاجة إلى مشعل واحد."};
   static constinit inline text AboutModeEN1_2{
-      "Each lantern can be tuned with a wrench to a warm, cold or green light. Place a lantern next to a note "
-      "block and it rings a soft chime every morning. Works in survival and creative worlds."};
+      "Each lantern can be tuned with a wrench to a warm, cool or green light. Place a lantern next to a note block "
+      "and it rings a soft chime every morning. Works in survival and creative worlds."};
   static constinit inline text AboutModeRU1_2{
       "Гаечным ключом каждый фонарь можно настроить на тёплый, холодный или зелёный свет. Поставьте фонарь рядом "
       "с нотным блоком, и каждое утро он будет тихо звенеть. Работает в режимах выживания и творчества."};
   static constinit inline text AboutModeSpanish1_2{
-      "Con una llave inglesa puedes ajustar cada farol a una luz cálida, fría o verde. Coloca un farol junto a un "
-      "bloque musical y sonará un suave carillón cada mañana. Funciona en los modos supervivencia y creativo."};
+      "Con una llave inglesa puedes ajustar cada farol para que dé luz cálida, fría o verde. Coloca un farol junto a "
+      "un bloque musical y sonará un suave carillón cada mañana. Funciona en los modos supervivencia y creativo."};
   static constinit inline text AboutModePortuguese1_2{
-      "Com uma chave inglesa, você pode ajustar cada lanterna para uma luz quente, fria ou verde. Coloque uma "
-      "lanterna ao lado de um bloco musical e ela tocará um sino suave todas as manhãs. Funciona nos modos "
+      "Com uma chave inglesa, você pode ajustar cada lanterna para dar luz quente, fria ou verde. Coloque uma "
+      "lanterna ao lado de um bloco musical e ela vai tocar um sininho suave toda manhã. Funciona nos modos "
       "sobrevivência e criativo."};
   static constinit inline text AboutModeArabic1_2{
-      "يمكنك ضبط كل فانوس بمفتاح الربط ليعطي ضوءًا دافئًا أو باردًا أو أخضر. ضع فانوسًا بجانب صندوق النغمات "
-      "وسيصدر رنينًا خفيفًا كل صباح. يعمل المود في وضعَي البقاء والإبداع."};
+      "يمكنك ضبط كل فانوس بمفتاح الربط ليعطي ضوءًا دافئًا أو باردًا أو أخضر. ضع فانوسًا بجانب كتلة النغمات وسيصدر "
+      "رنينًا خفيفًا كل صباح. يعمل المود في وضعَي البقاء والإبداع."};
   static constinit inline text AboutModeEN2{
-      "Cozy Cabin Furniture brings more than 60 pieces of wooden furniture to Minecraft: armchairs, bunk beds, "
-      "bookshelves, a cast-iron stove and rugs in sixteen colours. You can sit in the armchairs, open the "
-      "cupboards and light the stove."};
+      "Cozy Cabin Furniture brings more than 60 pieces of furniture to Minecraft: wooden armchairs, bunk beds and "
+      "bookshelves, a cast-iron stove and rugs in sixteen colors. You can sit in the armchairs, open the cupboards "
+      "and light the stove."};
   static constinit inline text AboutModeRU2{
-      "Набор «Уютная мебель для хижины» добавляет в Minecraft более 60 предметов деревянной мебели: кресла, "
-      "двухъярусные кровати, книжные полки, чугунную печь и ковры шестнадцати цветов. В кресла можно садиться, "
-      "шкафы открываются, а печь разжигается."};
+      "Набор «Уютная мебель для хижины» добавляет в Minecraft более 60 предметов мебели: деревянные кресла, "
+      "двухъярусные кровати и книжные полки, чугунную печь и ковры шестнадцати цветов. Можно сидеть в креслах, "
+      "открывать шкафы и растапливать печь."};
   static constinit inline text AboutModeSpanish2{
-      "Muebles para tu cabaña trae a Minecraft más de 60 muebles de madera: sillones, literas, estanterías, una "
-      "estufa de hierro fundido y alfombras en dieciséis colores. Puedes sentarte en los sillones, abrir los "
-      "armarios y encender la estufa."};
+      "Muebles para tu cabaña trae a Minecraft más de 60 muebles: sillones, literas y estanterías de madera, una "
+      "estufa de hierro fundido y alfombras de dieciséis colores. Puedes sentarte en los sillones, abrir los armarios "
+      "y encender la estufa."};
   static constinit inline text AboutModePortuguese2{
-      "Móveis para sua cabana traz ao Minecraft mais de 60 móveis de madeira: poltronas, beliches, estantes, um "
-      "fogão de ferro fundido e tapetes em dezesseis cores. Dá para sentar nas poltronas, abrir os armários e "
-      "acender o fogão."};
+      "Móveis para sua cabana traz para o Minecraft mais de 60 móveis: poltronas, beliches e estantes de madeira, um "
+      "fogão de ferro fundido e tapetes em dezesseis cores. Dá para sentar nas poltronas, abrir os armários e acender "
+      "o fogão."};
   static constinit inline text AboutModeArabic2{
-      "تضيف حزمة أثاث الكوخ الدافئ إلى Minecraft أكثر من 60 قطعة أثاث خشبية: كراسي مريحة وأسرّة بطابقين ورفوف "
-      "كتب وموقدًا من الحديد الزهر وسجادًا بستة عشر لونًا. يمكنك الجلوس على الكراسي وفتح الخزائن وإشعال "
-      "الموقد."};
+      "تضيف حزمة أثاث الكوخ الدافئ إلى Minecraft أكثر من 60 قطعة أثاث: كراسي مريحة وأسرّة بطابقين ورفوف كتب من الخشب، "
+      "وموقدًا من الحديد الزهر، وسجادًا بستة عشر لونًا. يمكنك الجلوس على الكراسي وفتح الخزائن وإشعال الموقد."};
   static constinit inline text AboutModeEN2_2{
-      "The pack uses only the game's own wood types, so every chair and table matches the planks you already "
-      "build with. Craft each piece on a new carpenter's bench from logs, wool and a little iron."};
+      "The pack uses only the game's own wood types, so every chair and table matches the planks you already build "
+      "with. Craft each piece at the new carpenter's bench from logs, wool and a little iron."};
   static constinit inline text AboutModeRU2_2{
-      "В наборе используются только обычные породы дерева из игры, поэтому стулья и столы подходят к доскам, из "
-      "которых вы уже строите. Каждый предмет делается на новом столярном верстаке из брёвен, шерсти и "
-      "небольшого количества железа."};
+      "В наборе используются только породы дерева, которые уже есть в игре, поэтому стулья и столы подойдут к доскам, "
+      "из которых вы строите. Каждый предмет создаётся на новом столярном верстаке: для него понадобятся брёвна, "
+      "шерсть и немного железа."};
   static constinit inline text AboutModeSpanish2_2{
-      "El paquete usa solo los tipos de madera del propio juego, así que cada silla y cada mesa combinan con los "
-      "tablones con los que ya construyes. Fabrica cada pieza en un nuevo banco de carpintero con troncos, lana "
-      "y un poco de hierro."};
+      "El paquete usa solo los tipos de madera del propio juego, así que cada silla y cada mesa combina con los "
+      "tablones que ya usas para construir. Fabrica cada pieza en el nuevo banco de carpintero con troncos, lana y un "
+      "poco de hierro."};
   static constinit inline text AboutModePortuguese2_2{
-      "O pacote usa apenas os tipos de madeira do próprio jogo, então cada cadeira e cada mesa combinam com as "
-      "tábuas que você já usa nas suas construções. Fabrique cada peça em uma nova bancada de carpinteiro com "
-      "troncos, lã e um pouco de ferro."};
+      "O pacote usa apenas os tipos de madeira do próprio jogo, então cada cadeira e cada mesa combina com as tábuas "
+      "que você já usa nas suas construções. Fabrique cada peça na nova bancada de carpinteiro com troncos, lã e um "
+      "pouco de ferro."};
   static constinit inline text AboutModeArabic2_2{
-      "تستخدم الحزمة أنواع الخشب الموجودة في اللعبة فقط، لذلك يتناسق كل كرسي وكل طاولة مع الألواح التي تبني "
-      "بها. اصنع كل قطعة على طاولة نجارة جديدة من جذوع الأشجار والصوف وقليل من الحديد."};
+      "تستخدم الحزمة أنواع الخشب الموجودة في اللعبة فقط، لذلك يتناسق كل كرسي وكل طاولة مع الألواح التي تبني بها "
+      "أصلًا. اصنع كل قطعة على طاولة النجارة الجديدة من جذوع الأشجار والصوف وقليل من الحديد."};
   static constinit inline text AboutModeEN3{
-      "Harvest Scarecrows adds straw scarecrows that guard your fields. Crows and rabbits keep away from the "
-      "crops around them, and every scarecrow can wear the hat, pumpkin or armour you give it."};
+      "Harvest Scarecrows adds straw scarecrows that guard your fields. Crows and rabbits keep away from the crops "
+      "around them, and every scarecrow can wear the hat, pumpkin or armor you give it."};
   static constinit inline text AboutModeRU3{
-      "Мод «Пугала для урожая» добавляет соломенные пугала, которые охраняют ваши поля. Вороны и кролики "
-      "держатся подальше от посевов вокруг них, а на каждое пугало можно надеть шляпу, тыкву или доспехи."};
+      "Мод «Пугала для урожая» добавляет соломенные пугала, которые охраняют ваши поля. Вороны и кролики держатся "
+      "подальше от посевов вокруг пугал, а на каждое пугало можно надеть шляпу, тыкву или доспехи."};
   static constinit inline text AboutModeSpanish3{
       "Espantapájaros de cosecha añade espantapájaros de paja que vigilan tus campos. Los cuervos y los conejos "
       "se alejan de los cultivos cercanos, y cada espantapájaros puede llevar el sombrero, la calabaza o la "
@@ -131,22 +130,22 @@ class ModConfig : public engine::Script {
       "يضيف مود فزّاعات الحصاد فزّاعات من القش تحرس حقولك. تبتعد الغربان والأرانب عن المزروعات المحيطة بها، "
       "ويمكن لكل فزّاعة أن ترتدي القبعة أو اليقطينة أو الدرع الذي تعطيها إياه."};
   static constinit inline text AboutModeEN3_2{
-      "A scarecrow on a farm also makes wheat, carrots and beetroot grow a little faster within 9 blocks. Build "
-      "one from hay bales, sticks and a carved pumpkin, and move it again with a shovel."};
+      "A scarecrow on a farm also makes wheat, carrots and beetroot grow a little faster within 9 blocks of it. Build "
+      "one from hay bales, sticks and a carved pumpkin, and use a shovel to move it."};
   static constinit inline text AboutModeRU3_2{
-      "Пугало на ферме ещё и немного ускоряет рост пшеницы, моркови и свёклы в радиусе 9 блоков. Соберите его "
-      "из тюков сена, палок и вырезанной тыквы, а переставить его можно лопатой."};
+      "Пугало на ферме ещё и немного ускоряет рост пшеницы, моркови и свёклы в радиусе 9 блоков. Соберите пугало из "
+      "снопов сена, палок и вырезанной тыквы, а переставить его можно лопатой."};
   static constinit inline text AboutModeSpanish3_2{
-      "Un espantapájaros en la granja también hace que el trigo, las zanahorias y las remolachas crezcan un poco "
-      "más rápido en un radio de 9 bloques. Constrúyelo con balas de heno, palos y una calabaza tallada, y "
-      "muévelo con una pala."};
+      "Un espantapájaros en la granja también hace que el trigo, las zanahorias y las remolachas crezcan un poco más "
+      "rápido en un radio de 9 bloques. Constrúyelo con fardos de heno, palos y una calabaza tallada, y muévelo con "
+      "una pala."};
   static constinit inline text AboutModePortuguese3_2{
-      "Um espantalho na fazenda também faz o trigo, as cenouras e as beterrabas crescerem um pouco mais rápido "
-      "num raio de 9 blocos. Monte-o com fardos de feno, gravetos e uma abóbora esculpida, e mude-o de lugar "
-      "com uma pá."};
+      "Um espantalho na fazenda também faz o trigo, as cenouras e as beterrabas crescerem um pouco mais rápido em um "
+      "raio de 9 blocos. Monte-o com fardos de feno, gravetos e uma abóbora esculpida, e use uma pá para mudá-lo de "
+      "lugar."};
   static constinit inline text AboutModeArabic3_2{
-      "تساعد الفزّاعة المنصوبة في المزرعة أيضًا على نمو القمح والجزر والشمندر بسرعة أكبر قليلًا ضمن 9 كتل من "
-      "حولها. اصنعها من رزم القش والعصي ويقطينة منحوتة، ويمكنك نقلها بالمجرفة."};
+      "تساعد الفزّاعة المنصوبة في المزرعة أيضًا على نمو القمح والجزر والشمندر بسرعة أكبر قليلًا ضمن 9 كتل من حولها. "
+      "اصنعها من رزم التبن والعصي ويقطينة منحوتة، ويمكنك نقلها بالمجرفة."};
 
   // Constant, so that the controller's class set-up can copy it at constant initialisation.
   static constexpr text ironsourse{build_settings::adsKey};
