@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/AdsDemo.h"
+#include "catalog/BuildSettings.h"
 #include "platform/engine/SceneObject.h"
 #include "skins/SaveSkin.h"
 #include "skins/SelectMod.h"
@@ -27,6 +28,7 @@ std::string visiblePanels(const engine::Scene* scene) {
 const host::AppDefinition& definition() {
   static const host::AppDefinition app{
       .title = "Block Mods & Skins",
+      .packageIdentifier = std::string(build_settings::packageId),
       .scenes = {{0, layOutFirstSplash}, {1, layOutSecondSplash}, {2, layOutMainScene}},
       .firstScene = 0,
       .stateLine = stateLine,

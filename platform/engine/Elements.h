@@ -72,16 +72,24 @@ class Image final : public Element {
   float cornerRadius_{0.0F};
 };
 
+// How a picture draws its asset: as it is, or, for a 64 x 64 character skin texture, as the
+// character seen from the front, composed from the skin's faces.
+enum class PictureStyle { Plain, SkinFigure };
+
 class Picture final : public Element {
  public:
   Picture(SceneObject& owner, std::string assetPath) : Element(owner), assetPath_(std::move(assetPath)) {}
   const std::string& assetPath() const { return assetPath_; }
   Color color() const { return color_; }
   void setColor(Color color);
+  PictureStyle style() const { return style_; }
+  // Layout-time appearance; not traced.
+  void setStyle(PictureStyle style) { style_ = style; }
 
  private:
   std::string assetPath_;
   Color color_{kWhite};
+  PictureStyle style_{PictureStyle::Plain};
 };
 
 class Button final : public Element {

@@ -62,6 +62,12 @@ class SceneObject {
     place(std::move(script));
     return placed;
   }
+  // A script made elsewhere, by type name for a scene file.
+  Script& addScript(std::unique_ptr<Script> script) {
+    Script& placed = *script;
+    place(std::move(script));
+    return placed;
+  }
   const std::vector<std::unique_ptr<Script>>& scripts() const { return scripts_; }
 
  private:

@@ -1,6 +1,7 @@
 // What the engine knows of a script class by name: its handlers, callable from buttons and from the
-// headless host's `call`, and its reference fields, readable by the host's `dump Script.field`.
-// Each script class builds its table once with ScriptTypeBuilder.
+// headless host's `call`; its reference fields, readable by the host's `dump Script.field` and set
+// by scene files by object name; its lists of references and its text settings, set by scene
+// files. Each script class builds its table once with ScriptTypeBuilder.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,10 @@ namespace engine {
 
 class Script;
 class SceneObject;
+class TextLabel;
+class Image;
+class Picture;
+class Button;
 
 struct HandlerEntry {
   std::string name;
@@ -23,9 +28,29 @@ struct HandlerEntry {
   std::function<void(Script&, const HandlerArg&)> invoke;
 };
 
+// Which element of an object a reference field holds.
+enum class ElementKind { Object, Label, Image, Picture, Button };
+std::string_view elementName(ElementKind kind);
+// True when the object carries that kind of element (every object is an object).
+bool carries(const SceneObject& object, ElementKind kind);
+
 struct ReferenceEntry {
   std::string name;
+  ElementKind element;
   std::function<SceneObject*(const Script&)> objectOf;
+  // Points the field at the object's element of its kind, which the object must carry.
+  std::function<void(Script&, SceneObject&)> assign;
+};
+
+struct ReferenceListEntry {
+  std::string name;
+  ElementKind element;
+  std::function<void(Script&, const std::vector<SceneObject*>&)> assign;
+};
+
+struct TextSettingEntry {
+  std::string name;
+  std::function<void(Script&, const std::string&)> assign;
 };
 
 class ScriptType {
@@ -34,6 +59,8 @@ class ScriptType {
   const std::string& name() const { return name_; }
   const HandlerEntry* handler(std::string_view name) const;
   const ReferenceEntry* reference(std::string_view name) const;
+  const ReferenceListEntry* referenceList(std::string_view name) const;
+  const TextSettingEntry* textSetting(std::string_view name) const;
 
  private:
   template <class T>
@@ -41,6 +68,8 @@ class ScriptType {
   std::string name_;
   std::vector<HandlerEntry> handlers_;
   std::vector<ReferenceEntry> references_;
+  std::vector<ReferenceListEntry> referenceLists_;
+  std::vector<TextSettingEntry> textSettings_;
 };
 
 template <class T>
@@ -65,10 +94,35 @@ class ScriptTypeBuilder {
   template <class Field, class Owner>
     requires std::is_base_of_v<Owner, T>
   ScriptTypeBuilder& reference(std::string name, Field* Owner::*field) {
-    type_.references_.push_back({std::move(name), [field](const Script& self) -> SceneObject* {
+    type_.references_.push_back({std::move(name), kindOf<Field>(),
+                                 [field](const Script& self) -> SceneObject* {
                                    Field* value = static_cast<const T&>(self).*field;
                                    return objectOfField(value);
+                                 },
+                                 [field](Script& self, auto& object) {
+                                   static_cast<T&>(self).*field = elementOf<Field>(object);
                                  }});
+    return *this;
+  }
+
+  // A list of objects or elements, as a scene file gives it.
+  template <class Field, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ScriptTypeBuilder& referenceList(std::string name, std::vector<Field*> Owner::*field) {
+    type_.referenceLists_.push_back({std::move(name), kindOf<Field>(),
+                                     [field](Script& self, const std::vector<SceneObject*>& objects) {
+                                       auto& list = static_cast<T&>(self).*field;
+                                       list.clear();
+                                       for (auto* object : objects) list.push_back(elementOf<Field>(*object));
+                                     }});
+    return *this;
+  }
+
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ScriptTypeBuilder& textSetting(std::string name, std::string Owner::*field) {
+    type_.textSettings_.push_back(
+        {std::move(name), [field](Script& self, const std::string& value) { static_cast<T&>(self).*field = value; }});
     return *this;
   }
 
@@ -87,8 +141,29 @@ class ScriptTypeBuilder {
   static SceneObject* objectOfField(Element* value) {
     return value == nullptr ? nullptr : &value->object();
   }
+  template <class Field>
+  static constexpr ElementKind kindOf() {
+    if constexpr (std::is_same_v<Field, SceneObject>) return ElementKind::Object;
+    if constexpr (std::is_same_v<Field, TextLabel>) return ElementKind::Label;
+    if constexpr (std::is_same_v<Field, Image>) return ElementKind::Image;
+    if constexpr (std::is_same_v<Field, Picture>) return ElementKind::Picture;
+    if constexpr (std::is_same_v<Field, Button>) return ElementKind::Button;
+  }
+  // A template of the object's type too, so that SceneObject is complete where it is used.
+  template <class Field, class Object>
+  static Field* elementOf(Object& object) {
+    if constexpr (std::is_same_v<Field, SceneObject>) return &object;
+    if constexpr (std::is_same_v<Field, TextLabel>) return object.label();
+    if constexpr (std::is_same_v<Field, Image>) return object.image();
+    if constexpr (std::is_same_v<Field, Picture>) return object.picture();
+    if constexpr (std::is_same_v<Field, Button>) return object.button();
+  }
 
   ScriptType type_;
 };
 
 }  // namespace engine
+
+
+// The builder's element look-ups need the whole object type where they are instantiated.
+#include "platform/engine/SceneObject.h"

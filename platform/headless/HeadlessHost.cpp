@@ -21,7 +21,7 @@ int runHeadless(const AppDefinition& app, const Options& options, const std::vec
   engine::Runtime runtime(clock, device);
   TraceWriter trace(output, clock);
   trace.attach(runtime);
-  platform::ServiceStack services(runtime, servicesFrom(options));
+  platform::ServiceStack services(runtime, servicesFrom(options, app));
 
   addScenes(runtime, app);
   runtime.loadSceneNow(app.firstScene);

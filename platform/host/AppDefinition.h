@@ -1,6 +1,6 @@
-// What an app tells the hosts about itself: its name for the window, its scenes by build number,
-// the scene the engine loads first and the state line that a scenario's `dump` prints. The hosts
-// know nothing of the app beyond this.
+// What an app tells the hosts about itself: its name for the window, its Android application id,
+// its scenes by build number, the scene the engine loads first and the state line that a scenario's
+// `dump` prints. The hosts know nothing of the app beyond this.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,7 @@ namespace host {
 
 struct AppDefinition {
   std::string title;
+  std::string packageIdentifier;
   std::map<int, engine::SceneLayout> scenes;
   int firstScene{0};
   std::function<std::string(const engine::Runtime&)> stateLine;

@@ -2,8 +2,8 @@
 
 namespace host {
 
-platform::ServiceSettings servicesFrom(const Options& options) {
-  platform::ServiceSettings settings{options.consent, options.ads, {}, options.home};
+platform::ServiceSettings servicesFrom(const Options& options, const AppDefinition& app) {
+  platform::ServiceSettings settings{options.consent, options.ads, {}, options.home, app.packageIdentifier};
   settings.storage.assets = options.assetsDir;
   if (options.dataDir) {
     settings.storage.privateStorage = platform::pathJoin(*options.dataDir, "files");

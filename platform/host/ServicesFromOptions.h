@@ -2,6 +2,7 @@
 // consent manager and advertising service, and where the storage and the gallery are.
 #pragma once
 
+#include "platform/host/AppDefinition.h"
 #include "platform/host/Options.h"
 #include "platform/services/ServiceStack.h"
 
@@ -9,6 +10,6 @@ namespace host {
 
 // With --data-dir D: private storage in D/files, the gallery in D/Pictures, trace paths relative
 // to D. Without: the app's folder in the XDG data home, and the user's pictures folder.
-platform::ServiceSettings servicesFrom(const Options& options);
+platform::ServiceSettings servicesFrom(const Options& options, const AppDefinition& app);
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/Runtime.h"
+#include "platform/render/SkinFigure.h"
 
 namespace render {
 namespace {
@@ -26,6 +27,17 @@ void visitVisible(Object& object, Visit& visit) {
   if (!object.activeSelf()) return;
   visit(object);
   for (const auto& child : object.children()) visitVisible(*child, visit);
+}
+
+// Fitted inside the rectangle and centred, keeping the picture's shape.
+SDL_Rect fitPicture(SDL_Texture* texture, const SDL_Rect& rect) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const double scale = std::min(static_cast<double>(rect.w) / width, static_cast<double>(rect.h) / height);
+  const int drawnWidth = static_cast<int>(width * scale);
+  const int drawnHeight = static_cast<int>(height * scale);
+  return {rect.x + (rect.w - drawnWidth) / 2, rect.y + (rect.h - drawnHeight) / 2, drawnWidth, drawnHeight};
 }
 
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
@@ -90,33 +102,40 @@ void Renderer::fillRounded(const SDL_Rect& rect, int radius, engine::Color color
 }
 
 void Renderer::drawPicture(const engine::Picture& picture, const SDL_Rect& rect) {
-  auto found = pictures_.find(picture.assetPath());
-  if (found == pictures_.end()) {
-    const std::string path = assetsDir_ + "/" + picture.assetPath();
-    SurfaceHandle surface(IMG_Load(path.c_str()));
-    TextureHandle texture;
-    if (surface) {
-      texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
-      if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    } else {
-      engine::logError("The picture " + path + " could not be loaded: " + IMG_GetError());
-    }
-    found = pictures_.emplace(picture.assetPath(), std::move(texture)).first;
-  }
+  const bool figure = picture.style() == engine::PictureStyle::SkinFigure;
+  // Apart, because one skin file may be shown both as its texture and as its figure.
+  auto& cache = figure ? skinFigures_ : pictures_;
+  auto found = cache.find(picture.assetPath());
+  if (found == cache.end()) found = cache.emplace(picture.assetPath(), loadPicture(picture.assetPath(), figure)).first;
   SDL_Texture* texture = found->second.get();
   if (texture == nullptr) return;
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  // Fitted inside the rectangle, keeping the picture's shape.
-  const double scale = std::min(static_cast<double>(rect.w) / width, static_cast<double>(rect.h) / height);
-  const int drawnWidth = static_cast<int>(width * scale);
-  const int drawnHeight = static_cast<int>(height * scale);
-  const SDL_Rect target{rect.x + (rect.w - drawnWidth) / 2, rect.y + (rect.h - drawnHeight) / 2, drawnWidth, drawnHeight};
+  const SDL_Rect target = figure ? fitSkinFigure(rect) : fitPicture(texture, rect);
   const engine::Color tint = picture.color();
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_RenderCopy(target_, texture, nullptr, &target);
+}
+
+// Null after one error line, so a picture that cannot be shown is reported once, not every frame.
+TextureHandle Renderer::loadPicture(const std::string& assetPath, bool asSkinFigure) {
+  const std::string path = assetsDir_ + "/" + assetPath;
+  SurfaceHandle surface(IMG_Load(path.c_str()));
+  if (!surface) {
+    engine::logError("The picture " + path + " could not be loaded: " + IMG_GetError());
+    return nullptr;
+  }
+  if (asSkinFigure) {
+    std::string error;
+    surface = composeSkinFigure(surface.get(), error);
+    if (!surface) {
+      engine::logError("The skin " + path + " cannot be drawn as a figure: " + error);
+      return nullptr;
+    }
+  }
+  TextureHandle texture(SDL_CreateTextureFromSurface(target_, surface.get()));
+  // Pixel art and skins stay crisp at any size.
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  return texture;
 }
 
 const Renderer::CachedText& Renderer::textTexture(const std::string& cacheKey, const std::string& text,

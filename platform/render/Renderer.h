@@ -30,6 +30,7 @@ class Renderer {
 
   void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed);
   void drawPicture(const engine::Picture& picture, const SDL_Rect& rect);
+  TextureHandle loadPicture(const std::string& assetPath, bool asSkinFigure);
   void drawLabel(const engine::TextLabel& label, const SDL_Rect& rect);
   void fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth);
   void drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color);
@@ -42,6 +43,7 @@ class Renderer {
   std::string assetsDir_;
   FontLibrary& fonts_;
   std::map<std::string, TextureHandle> pictures_;
+  std::map<std::string, TextureHandle> skinFigures_;
   std::map<std::string, CachedText> labels_;
   std::map<std::string, CachedText> overlayTexts_;
   // The label textures belong to one scene, told apart by its serial number.

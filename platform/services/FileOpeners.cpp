@@ -1,14 +1,7 @@
 #include "platform/services/FileOpeners.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cstring>
-
-extern char** environ;
 
 namespace platform {
 
@@ -29,31 +22,14 @@ void TracedFileOpener::open(const std::string& path) {
 }
 
 DesktopFileOpener::DesktopFileOpener(engine::Runtime& runtime, std::string program)
-    : runtime_(runtime), program_(std::move(program)) {}
-
-DesktopFileOpener::~DesktopFileOpener() { reapFinished(); }
-
-void DesktopFileOpener::reapFinished() {
-  std::erase_if(running_, [](pid_t child) {
-    int status = 0;
-    return ::waitpid(child, &status, WNOHANG) != 0;
-  });
-}
+    : runtime_(runtime), launcher_(std::move(program)) {}
 
 void DesktopFileOpener::open(const std::string& path) {
-  reapFinished();
   if (!fileIsThere(runtime_, path)) return;
-  std::string program = program_;
-  std::string argument = path;
-  char* arguments[] = {program.data(), argument.data(), nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ);
-  if (spawned != 0) {
-    runtime_.log().error("The file could not be handed on, " + program_ + " could not be started (" +
-                         std::strerror(spawned) + "); it stays at " + path);
-    return;
+  if (const auto failure = launcher_.launch(path)) {
+    runtime_.log().error("The file could not be handed on, " + launcher_.program() + " could not be started (" + *failure +
+                         "); it stays at " + path);
   }
-  running_.push_back(child);
 }
 
 }  // namespace platform

@@ -5,11 +5,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
-
-#include <sys/types.h>
 
 #include "platform/engine/Runtime.h"
+#include "platform/services/Launcher.h"
 #include "platform/services/Storage.h"
 
 namespace platform {
@@ -28,17 +26,11 @@ class TracedFileOpener final : public FileOpener {
 class DesktopFileOpener final : public FileOpener {
  public:
   explicit DesktopFileOpener(engine::Runtime& runtime, std::string program = "xdg-open");
-  DesktopFileOpener(const DesktopFileOpener&) = delete;
-  DesktopFileOpener& operator=(const DesktopFileOpener&) = delete;
-  ~DesktopFileOpener() override;
   void open(const std::string& path) override;
 
  private:
-  void reapFinished();
-
   engine::Runtime& runtime_;
-  std::string program_;
-  std::vector<pid_t> running_;
+  Launcher launcher_;
 };
 
 // False, with the fixed line in the log, for a path that names no readable file.

@@ -28,6 +28,10 @@ Gallery& gallery() { return require(installed.gallery, "photo gallery"); }
 
 FileOpener& fileOpener() { return require(installed.opener, "file opener"); }
 
+AddressOpener& addressOpener() { return require(installed.addresses, "address opener"); }
+
+AndroidBridge& androidBridge() { return require(installed.android, "bridge to Android's classes"); }
+
 ConsentManager& fetchConsentManager() { return consentManager().fetch(); }
 
 PlatformScope::PlatformScope(Services services) : previous_(installed) { installed = services; }

@@ -7,7 +7,9 @@
 
 namespace platform {
 
+class AddressOpener;
 class AdvertisingService;
+class AndroidBridge;
 class ConsentManager;
 class FileOpener;
 class Gallery;
@@ -19,6 +21,8 @@ struct Services {
   Storage* storage{nullptr};
   Gallery* gallery{nullptr};
   FileOpener* opener{nullptr};
+  AddressOpener* addresses{nullptr};
+  AndroidBridge* android{nullptr};
 };
 
 // What the host has installed; pointers are null where it provides nothing.
@@ -29,6 +33,8 @@ ConsentManager& consentManager();
 Storage& storage();
 Gallery& gallery();
 FileOpener& fileOpener();
+AddressOpener& addressOpener();
+AndroidBridge& androidBridge();
 // The platform operation that hands the app its consent manager.
 ConsentManager& fetchConsentManager();
 

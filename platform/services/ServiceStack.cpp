@@ -23,6 +23,11 @@ std::unique_ptr<FileOpener> openerFor(engine::Runtime& runtime, const DeviceStor
   return std::make_unique<TracedFileOpener>(runtime, [&storage](const std::string& path) { return storage.shown(path); });
 }
 
+std::unique_ptr<AddressOpener> addressesFor(engine::Runtime& runtime, const ServiceSettings& settings, HostKind host) {
+  if (host == HostKind::Window) return std::make_unique<DesktopAddressOpener>(runtime, settings.packageIdentifier);
+  return std::make_unique<TracedAddressOpener>(runtime, settings.packageIdentifier);
+}
+
 }  // namespace
 
 ServiceStack::ServiceStack(engine::Runtime& runtime, ServiceSettings settings, HostKind host)
@@ -32,6 +37,11 @@ ServiceStack::ServiceStack(engine::Runtime& runtime, ServiceSettings settings, H
       storage_(runtime, settings.storage, host == HostKind::Headless ? ReadTiming::NextFrame : ReadTiming::WhenRead),
       gallery_(runtime, picturesOf(settings)),
       opener_(openerFor(runtime, storage_, host)),
-      installed_({&ads_, &consent_, &storage_, &gallery_, opener_.get()}) {}
+      addresses_(addressesFor(runtime, settings, host)),
+      android_(runtime,
+               [this](const std::string& text) {
+                 if (shared_) shared_(text);
+               }),
+      installed_({&ads_, &consent_, &storage_, &gallery_, opener_.get(), addresses_.get(), &android_}) {}
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/services/DeviceStorage.h"
 #include "platform/services/EventTimeline.h"
 #include "platform/services/FileOpeners.h"
+#include "platform/services/SimulatedAndroid.h"
 #include "platform/services/Platform.h"
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/services/SimulatedConsent.h"
@@ -25,6 +26,8 @@ struct ServiceSettings {
   StorageLocations storage{};
   // Where the gallery looks for the user's pictures folder when the locations name none.
   std::string home{};
+  // The app's Android application id, which the store link names.
+  std::string packageIdentifier{};
 };
 
 enum class HostKind { Headless, Window };
@@ -41,6 +44,9 @@ class ServiceStack {
   SimulatedAdvertising& ads() { return ads_; }
   const SimulatedAdvertising& ads() const { return ads_; }
   DeviceStorage& storage() { return storage_; }
+  SimulatedAndroid& android() { return android_; }
+  // What a share hands over where there is no share sheet: the window puts it on the clipboard.
+  void onShared(std::function<void(const std::string& text)> shared) { shared_ = std::move(shared); }
 
  private:
   EventTimeline timeline_;
@@ -49,6 +55,9 @@ class ServiceStack {
   DeviceStorage storage_;
   DeviceGallery gallery_;
   std::unique_ptr<FileOpener> opener_;
+  std::unique_ptr<AddressOpener> addresses_;
+  std::function<void(const std::string&)> shared_;
+  SimulatedAndroid android_;
   PlatformScope installed_;
 };
 

@@ -31,7 +31,7 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
     : app_(app),
       options_(options),
       runtime_(clock_, device_),
-      services_(runtime_, servicesFrom(options), platform::HostKind::Window) {
+      services_(runtime_, servicesFrom(options, app_), platform::HostKind::Window) {
   // A read that finishes while the window sleeps wakes it, so that its task goes on at once.
   services_.storage().onReadFinished([] {
     SDL_Event wake{};
