@@ -38,10 +38,51 @@ inline constexpr LocalizedText saveNow{"Save now", "Сохранить сраз�
 inline constexpr LocalizedText privacyPolicy{"Privacy policy", "Политика конфиденциальности",
                                              "Política de privacidad", "Política de privacidade", "سياسة الخصوصية"};
 inline constexpr LocalizedText share{"Share", "Поделиться", "Compartir", "Compartilhar", "مشاركة"};
+inline constexpr LocalizedText appSubtitle{"Mods and skins for Minecraft", "Моды и скины для Minecraft",
+                                           "Mods y skins para Minecraft", "Mods e skins para Minecraft",
+                                           "مودات ومظاهر شخصيات للعبة Minecraft"};
+inline constexpr LocalizedText promise{"3 mods · 5 skins", "3 мода · 5 скинов", "3 mods · 5 skins", "3 mods · 5 skins",
+                                       "3 مودات · 5 مظاهر"};
+inline constexpr LocalizedText rateUs{"Rate us", "Оценить", "Valóranos", "Avalie", "قيّمنا"};
+inline constexpr LocalizedText rateQuestion{"Enjoying the app? Rate it!", "Нравится приложение? Оцените его!",
+                                            "¿Te gusta la app? ¡Valórala!", "Curtiu o app? Avalie!",
+                                            "هل أعجبك التطبيق؟ قيّمه!"};
+inline constexpr LocalizedText close{"Close", "Закрыть", "Cerrar", "Fechar", "إغلاق"};
+inline constexpr LocalizedText rateInStore{"Rate in the store", "Оценить в магазине", "Valorar en la tienda",
+                                           "Avaliar na loja", "التقييم في المتجر"};
+inline constexpr LocalizedText noThanks{"No, thanks", "Нет, спасибо", "No, gracias", "Não, obrigado", "لا، شكرًا"};
+inline constexpr LocalizedText dragToTurn{"Drag the picture up or down", "Потяните картинку вверх или вниз",
+                                          "Arrastra la imagen hacia arriba o hacia abajo",
+                                          "Arraste a imagem para cima ou para baixo", "اسحب الصورة لأعلى أو لأسفل"};
+inline constexpr LocalizedText guides{"Step-by-step guide", "Пошаговая инструкция", "Guía paso a paso",
+                                      "Guia passo a passo", "دليل خطوة بخطوة"};
+inline constexpr LocalizedText prepareGuide{"Prepare the guide", "Подготовить инструкцию", "Preparar la guía",
+                                            "Preparar o guia", "تجهيز الدليل"};
+inline constexpr LocalizedText guideTitle{"How to use your mod", "Как пользоваться модом", "Cómo usar tu mod",
+                                          "Como usar seu mod", "كيف تستخدم المود"};
+inline constexpr LocalizedText guideSteps{
+    "1. Tap \"Open in Minecraft\" and let the game import the mod.\n2. Create a world, open its settings and "
+    "turn the mod on under Add-Ons.\n3. Play and find the new blocks in your inventory.",
+    "1. Нажмите «Открыть в Minecraft», и игра импортирует мод.\n2. Создайте мир, откройте его настройки и "
+    "включите мод в разделе «Дополнения».\n3. Играйте: новые блоки уже в инвентаре.",
+    "1. Toca «Abrir en Minecraft» y deja que el juego importe el mod.\n2. Crea un mundo, abre sus ajustes y "
+    "activa el mod en Complementos.\n3. Juega y busca los bloques nuevos en tu inventario.",
+    "1. Toque em “Abrir no Minecraft” e deixe o jogo importar o mod.\n2. Crie um mundo, abra as configurações e "
+    "ative o mod em Complementos.\n3. Jogue e encontre os blocos novos no inventário.",
+    "1. اضغط «فتح في Minecraft» ودع اللعبة تستورد المود.\n2. أنشئ عالمًا، وافتح إعداداته، وفعّل المود من قسم "
+    "الإضافات.\n3. العب وابحث عن الكتل الجديدة في مخزونك."};
+inline constexpr LocalizedText backToApp{"Back to the app", "Вернуться в приложение", "Volver a la app",
+                                         "Voltar ao app", "العودة إلى التطبيق"};
+inline constexpr LocalizedText shareNote{"Link copied to the clipboard", "Ссылка скопирована в буфер обмена",
+                                         "Enlace copiado al portapapeles", "Link copiado para a área de transferência",
+                                         "تم نسخ الرابط إلى الحافظة"};
 inline constexpr LocalizedText skin1{"Skin 1", "Скин 1", "Skin 1", "Skin 1", "مظهر الشخصية 1"};
 inline constexpr LocalizedText skin2{"Skin 2", "Скин 2", "Skin 2", "Skin 2", "مظهر الشخصية 2"};
 inline constexpr LocalizedText skin3{"Skin 3", "Скин 3", "Skin 3", "Skin 3", "مظهر الشخصية 3"};
 inline constexpr LocalizedText skin4{"Skin 4", "Скин 4", "Skin 4", "Skin 4", "مظهر الشخصية 4"};
 inline constexpr LocalizedText skin5{"Skin 5", "Скин 5", "Skin 5", "Skin 5", "مظهر الشخصية 5"};
+
+// A caption by its name above, for scene files; null for a name that is not a caption.
+const LocalizedText* named(std::string_view name);
 
 }  // namespace captions

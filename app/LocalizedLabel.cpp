@@ -1,16 +1,24 @@
 #include "app/LocalizedLabel.h"
 
+#include "app/Captions.h"
+
 #include <string>
 
 #include "platform/engine/SceneObject.h"
 
 const engine::ScriptType& LocalizedLabel::type() const {
-  static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<LocalizedLabel>("LocalizedLabel").build();
+  static const engine::ScriptType scriptType =
+      engine::ScriptTypeBuilder<LocalizedLabel>("LocalizedLabel")
+          .textSetting("caption", &LocalizedLabel::caption,
+                       [](const std::string& name) { return captions::named(name) != nullptr; })
+          .build();
   return scriptType;
 }
 
 void LocalizedLabel::onBecameActive() {
   engine::TextLabel* label = object()->label();
-  const std::string_view text = text_.now();
+  const app::LocalizedText* chosen = text_ ? &*text_ : captions::named(caption);
+  if (chosen == nullptr) return;
+  const std::string_view text = chosen->now();
   if (label != nullptr && label->text() != text) label->setText(std::string(text));
 }

@@ -1,7 +1,10 @@
 #include "app/Scenes.h"
 
 #include "app/AdsDemo.h"
+#include "app/ScriptCatalog.h"
 #include "catalog/BuildSettings.h"
+#include "platform/InstallPaths.h"
+#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "skins/SaveSkin.h"
 #include "skins/SelectMod.h"
@@ -26,10 +29,18 @@ std::string visiblePanels(const engine::Scene* scene) {
 }  // namespace
 
 const host::AppDefinition& definition() {
+  const auto file = [](const char* name) {
+    return engine::sceneFileLayout(std::string(install_paths::scenesDir) + "/" + name, scriptCatalog());
+  };
   static const host::AppDefinition app{
       .title = "Block Mods & Skins",
       .packageIdentifier = std::string(build_settings::packageId),
-      .scenes = {{0, layOutFirstSplash}, {1, layOutSecondSplash}, {2, layOutMainScene}},
+      .scenes = {{0, file("splash_first.json")},
+                 {1, file("splash_second.json")},
+                 {2, file("main.json")},
+                 {11, file("guide_1.json")},
+                 {16, file("guide_2.json")},
+                 {21, file("guide_3.json")}},
       .firstScene = 0,
       .stateLine = stateLine,
   };

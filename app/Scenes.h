@@ -1,5 +1,6 @@
-// The app as the hosts see it: its name, its scenes by build number (0 and 1 are the splash
-// screens, 2 the main scene) and the state line of the shared state.
+// The app as the hosts see it: its name, its scenes by build number, each a file in scenes/ (0 and 1
+// the splash screens, 2 the main scene, 11, 16 and 21 the mods' guides), and the state line of the
+// shared state.
 #pragma once
 
 #include <string>
@@ -13,10 +14,6 @@ class Scene;
 namespace app {
 
 const host::AppDefinition& definition();
-
-void layOutFirstSplash(engine::Scene& scene);
-void layOutSecondSplash(engine::Scene& scene);
-void layOutMainScene(engine::Scene& scene);
 
 // The shared state as a scenario's `dump` prints it.
 std::string stateLine(const engine::Runtime& runtime);

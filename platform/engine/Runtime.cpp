@@ -85,6 +85,18 @@ void Runtime::replaceScene(int buildNumber) {
   scene_->goLive();
 }
 
+std::optional<std::string> Runtime::checkLayout(int buildNumber) {
+  const auto layout = layouts_.find(buildNumber);
+  if (layout == layouts_.end()) return "scene " + std::to_string(buildNumber) + " is not in the build";
+  try {
+    Scene trial(*this, buildNumber, 0);
+    layout->second(trial);
+  } catch (const std::exception& failure) {
+    return std::string(failure.what());
+  }
+  return std::nullopt;
+}
+
 SceneObject* Runtime::resolve(ObjectHandle handle) const { return scene_ ? scene_->resolve(handle) : nullptr; }
 
 void Runtime::reportEscaped(std::string_view what, const Script* script, const std::exception_ptr& failure) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,9 @@ class Runtime {
   void loadSceneNow(int buildNumber);
   void endScene();
   Scene* currentScene() const { return scene_.get(); }
+  // Builds that scene's objects without running it, to find faults of its layout before they matter;
+  // the fault's message, or nothing when the layout is sound.
+  std::optional<std::string> checkLayout(int buildNumber);
   // The object a handle names, while its scene is the current one.
   SceneObject* resolve(ObjectHandle handle) const;
 

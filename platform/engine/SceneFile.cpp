@@ -199,7 +199,9 @@ class Builder {
         const TextSettingEntry* entry = type.textSetting(field);
         if (entry == nullptr) fail(from, type.name() + " has no text setting '" + field + "'");
         if (!value.is_string()) fail(from, type.name() + "." + field + " takes a text");
-        entry->assign(*pending.script, value.get<std::string>());
+        if (!entry->assign(*pending.script, value.get<std::string>())) {
+          fail(from, type.name() + "." + field + " does not take '" + value.get<std::string>() + "'");
+        }
       }
     }
   }

@@ -50,7 +50,8 @@ struct ReferenceListEntry {
 
 struct TextSettingEntry {
   std::string name;
-  std::function<void(Script&, const std::string&)> assign;
+  // False, leaving the field as it was, for a text the script does not take.
+  std::function<bool(Script&, const std::string&)> assign;
 };
 
 class ScriptType {
@@ -118,11 +119,16 @@ class ScriptTypeBuilder {
     return *this;
   }
 
+  // `accepts` tells the texts the field may hold; every text without it.
   template <class Owner>
     requires std::is_base_of_v<Owner, T>
-  ScriptTypeBuilder& textSetting(std::string name, std::string Owner::*field) {
-    type_.textSettings_.push_back(
-        {std::move(name), [field](Script& self, const std::string& value) { static_cast<T&>(self).*field = value; }});
+  ScriptTypeBuilder& textSetting(std::string name, std::string Owner::*field,
+                                 std::function<bool(const std::string&)> accepts = {}) {
+    type_.textSettings_.push_back({std::move(name), [field, accepts](Script& self, const std::string& value) {
+                                     if (accepts && !accepts(value)) return false;
+                                     static_cast<T&>(self).*field = value;
+                                     return true;
+                                   }});
     return *this;
   }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Runtime.h"
@@ -21,5 +22,7 @@ struct AppDefinition {
 
 // Registers every scene of the app with the runtime.
 void addScenes(engine::Runtime& runtime, const AppDefinition& app);
+// Lays every scene out once without running it; the first fault's message, or nothing.
+std::optional<std::string> checkScenes(const AppDefinition& app);
 
 }  // namespace host

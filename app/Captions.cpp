@@ -1,0 +1,49 @@
+#include <map>
+
+#include "app/Captions.h"
+
+namespace captions {
+
+const LocalizedText* named(std::string_view name) {
+  static const std::map<std::string_view, const LocalizedText*> byName{
+      {"loading", &loading},
+      {"mods", &mods},
+      {"skins", &skins},
+      {"install", &install},
+      {"preview", &preview},
+      {"back", &back},
+      {"saveToGallery", &saveToGallery},
+      {"watchToSave", &watchToSave},
+      {"watchToInstall", &watchToInstall},
+      {"watchVideo", &watchVideo},
+      {"preparing", &preparing},
+      {"ready", &ready},
+      {"openInGame", &openInGame},
+      {"saveNow", &saveNow},
+      {"privacyPolicy", &privacyPolicy},
+      {"share", &share},
+      {"appSubtitle", &appSubtitle},
+      {"promise", &promise},
+      {"rateUs", &rateUs},
+      {"rateQuestion", &rateQuestion},
+      {"close", &close},
+      {"rateInStore", &rateInStore},
+      {"noThanks", &noThanks},
+      {"dragToTurn", &dragToTurn},
+      {"guides", &guides},
+      {"prepareGuide", &prepareGuide},
+      {"guideTitle", &guideTitle},
+      {"guideSteps", &guideSteps},
+      {"backToApp", &backToApp},
+      {"shareNote", &shareNote},
+      {"skin1", &skin1},
+      {"skin2", &skin2},
+      {"skin3", &skin3},
+      {"skin4", &skin4},
+      {"skin5", &skin5},
+  };
+  const auto found = byName.find(name);
+  return found == byName.end() ? nullptr : found->second;
+}
+
+}  // namespace captions

@@ -1,0 +1,12 @@
+#include "catalog/SetAbout1.h"
+
+#include "catalog/ModTexts.h"
+#include "skins/SelectMod.h"
+
+const engine::ScriptType& SetAbout1::type() const {
+  static const engine::ScriptType scriptType =
+      engine::ScriptTypeBuilder<SetAbout1>("SetAbout1").reference("AboutMode", &SetAbout1::AboutMode).build();
+  return scriptType;
+}
+
+void SetAbout1::onBecameActive() { catalog::showAboutParagraph(AboutMode, SelectMod::MOD, 1); }

@@ -1,0 +1,12 @@
+#include "catalog/SetAbout2.h"
+
+#include "catalog/ModTexts.h"
+#include "skins/SelectMod.h"
+
+const engine::ScriptType& SetAbout2::type() const {
+  static const engine::ScriptType scriptType =
+      engine::ScriptTypeBuilder<SetAbout2>("SetAbout2").reference("AboutMode", &SetAbout2::AboutMode).build();
+  return scriptType;
+}
+
+void SetAbout2::onBecameActive() { catalog::showAboutParagraph(AboutMode, SelectMod::MOD, 2); }

@@ -1,0 +1,23 @@
+// Puts the theme colours of the configuration record on the scene, once, the first time its object
+// is active: the button colour on every image of `buttons`, the title colour on every label of
+// `Title`, the progress colour on every bar of `Loading`. A colour text that does not parse leaves
+// its own group as laid out; an empty slot is an error line and is skipped.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Elements.h"
+#include "platform/engine/Script.h"
+
+class SetGameName : public engine::Script {
+ public:
+  SetGameName();
+  const engine::ScriptType& type() const override;
+  // A new script has 20 empty bar slots and 18 of each of the others; the layout fills them.
+  std::vector<engine::Image*> Loading;
+  std::vector<engine::Image*> buttons;
+  std::vector<engine::TextLabel*> Title;
+
+ protected:
+  void onStart() override;
+};

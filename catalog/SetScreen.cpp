@@ -1,0 +1,35 @@
+#include "catalog/SetScreen.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneObject.h"
+#include "skins/SelectMod.h"
+
+const engine::ScriptType& SetScreen::type() const {
+  static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<SetScreen>("SetScreen")
+                                                   .reference("one", &SetScreen::one)
+                                                   .reference("two", &SetScreen::two)
+                                                   .reference("one1", &SetScreen::one1)
+                                                   .reference("two1", &SetScreen::two1)
+                                                   .reference("one2", &SetScreen::one2)
+                                                   .reference("two2", &SetScreen::two2)
+                                                   .build();
+  return scriptType;
+}
+
+void SetScreen::onBecameActive() {
+  const auto setShown = [](engine::Picture* picture, bool shown) {
+    if (picture != nullptr) picture->object().setActive(shown);
+  };
+  for (engine::Picture* picture : {one, two, one1, two1, one2, two2}) setShown(picture, false);
+  const std::array<std::pair<engine::Picture*, engine::Picture*>, 3> pairs{{{one, two}, {one1, two1}, {one2, two2}}};
+  if (SelectMod::MOD >= 1 && SelectMod::MOD <= 3) {
+    const auto& [first, second] = pairs[static_cast<std::size_t>(SelectMod::MOD - 1)];
+    setShown(first, true);
+    setShown(second, true);
+  }
+  engine::logInfo(std::to_string(SelectMod::MOD));
+}

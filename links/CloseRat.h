@@ -1,0 +1,9 @@
+// The rating prompt's close and store buttons, on the prompt's window.
+#pragma once
+
+#include "links/RatingWindow.h"
+
+class CloseRat : public RatingActions {
+ public:
+  const engine::ScriptType& type() const override;
+};

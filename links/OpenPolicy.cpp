@@ -1,0 +1,15 @@
+#include "links/OpenPolicy.h"
+
+#include <string>
+
+#include "catalog/ModConfig.h"
+#include "platform/services/Links.h"
+#include "platform/services/Platform.h"
+
+const engine::ScriptType& OpenPolicy::type() const {
+  static const engine::ScriptType scriptType =
+      engine::ScriptTypeBuilder<OpenPolicy>("OpenPolicy").handler("Click", &OpenPolicy::Click).build();
+  return scriptType;
+}
+
+void OpenPolicy::Click() { platform::addressOpener().openAddress(std::string(ModConfig::privacyPolicyURL)); }

@@ -1,0 +1,14 @@
+#include "links/Stars.h"
+
+const engine::ScriptType& Stars::type() const {
+  static const engine::ScriptType scriptType = [] {
+    engine::ScriptTypeBuilder<Stars> builder("Stars");
+    builder.handler("Close1", &Stars::Close1)
+        .handler("Close2", &Stars::Close2)
+        .handler("Close3", &Stars::Close3)
+        .handler("Market1", &Stars::Market1)
+        .handler("Market2", &Stars::Market2);
+    return withButtons(builder).build();
+  }();
+  return scriptType;
+}

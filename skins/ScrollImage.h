@@ -1,0 +1,22 @@
+// Moves a picture and its companion up or down while the person drags on it: one fixed step per drag
+// event, whatever its size, upward for an upward movement and downward otherwise, within limits that
+// are tested on the picture's position before the step.
+#pragma once
+
+#include "platform/engine/Elements.h"
+#include "platform/engine/Script.h"
+
+class ScrollImage : public engine::Script {
+ public:
+  static constexpr float kUpperLimit = 300.0F;
+  static constexpr float kLowerLimit = -250.0F;
+  static constexpr float kPictureStep = 7.0F;
+  static constexpr float kTextStep = 20.0F;
+
+  const engine::ScriptType& type() const override;
+  engine::Picture* image{nullptr};
+  engine::Picture* text{nullptr};
+
+ protected:
+  void onDrag(float dx, float dy) override;
+};

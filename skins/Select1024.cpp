@@ -1,0 +1,15 @@
+#include "skins/Select1024.h"
+
+#include "skins/SelectMod.h"
+#include "skins/ShowOne.h"
+
+const engine::ScriptType& Select1024::type() const {
+  static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<Select1024>("Select1024")
+                                                   .reference("a1024", &Select1024::a1024)
+                                                   .reference("b1024", &Select1024::b1024)
+                                                   .reference("c1024", &Select1024::c1024)
+                                                   .build();
+  return scriptType;
+}
+
+void Select1024::onBecameActive() { skins::showOnly({a1024, b1024, c1024}, SelectMod::MOD); }

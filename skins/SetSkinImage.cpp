@@ -1,0 +1,23 @@
+#include "skins/SetSkinImage.h"
+
+#include <string>
+
+#include "platform/engine/Runtime.h"
+#include "skins/SelectMod.h"
+#include "skins/ShowOne.h"
+
+const engine::ScriptType& SetSkinImage::type() const {
+  static const engine::ScriptType scriptType = engine::ScriptTypeBuilder<SetSkinImage>("SetSkinImage")
+                                                   .reference("one", &SetSkinImage::one)
+                                                   .reference("one1", &SetSkinImage::one1)
+                                                   .reference("one2", &SetSkinImage::one2)
+                                                   .reference("one3", &SetSkinImage::one3)
+                                                   .reference("one4", &SetSkinImage::one4)
+                                                   .build();
+  return scriptType;
+}
+
+void SetSkinImage::onBecameActive() {
+  skins::showOnly({one, one1, one2, one3, one4}, SelectMod::SKIN);
+  engine::logInfo(std::to_string(SelectMod::SKIN));
+}

@@ -1,0 +1,19 @@
+// Shows the picture of the chosen skin each time its object becomes active, hiding the others, and
+// writes the chosen number to the log; no picture while no skin is chosen.
+#pragma once
+
+#include "platform/engine/Elements.h"
+#include "platform/engine/Script.h"
+
+class SetSkinImage : public engine::Script {
+ public:
+  const engine::ScriptType& type() const override;
+  engine::Picture* one{nullptr};
+  engine::Picture* one1{nullptr};
+  engine::Picture* one2{nullptr};
+  engine::Picture* one3{nullptr};
+  engine::Picture* one4{nullptr};
+
+ protected:
+  void onBecameActive() override;
+};

@@ -1,0 +1,936 @@
+#!/usr/bin/env python3
+"""Draws the catalogue's two screenshots and one preview of each mod as blocky game scenes, into
+assets/catalog. The lanterns, scarecrows and characters are read from the shipped pack textures,
+models and skins, so the pictures show what the packages really hold. Standard library only:
+    python3 tools/draw_catalog_art.py
+"""
+import json
+import math
+import random
+import struct
+import zlib
+from pathlib import Path
+
+from png import write_png
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "assets" / "catalog"
+PACKS = ROOT / "assets" / "packs"
+SKINS = ROOT / "assets" / "skins"
+LANTERN_RP = PACKS / "clockwork_lanterns" / "clockwork_lanterns_rp"
+SCARECROW_RP = PACKS / "harvest_scarecrows" / "harvest_scarecrows_rp"
+
+# Screenshots are 160 x 90 scene pixels shown three times over (480 x 270), previews 128 x 128 four
+# times over or, closer up, 64 x 64 eight times over (512 x 512): one block is 16 scene pixels, as
+# in the game's own textures.
+SHOT, SHOT_SCALE = (160, 90), 3
+PREVIEW, PREVIEW_SCALE = (128, 128), 4
+CLOSE_UP, CLOSE_UP_SCALE = (64, 64), 8
+CLEAR = (0, 0, 0, 0)
+
+
+def rgb(hex_colour):
+    value = int(hex_colour.lstrip("#"), 16)
+    return (value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF, 255)
+
+
+def shade(colour, amount):
+    return tuple(max(0, min(255, int(c * amount))) for c in colour[:3]) + (colour[3],)
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
+
+
+# --- Reading the shipped pictures --------------------------------------------------------------
+
+def read_png(path):
+    """An 8-bit RGB or RGBA PNG as rows of (r, g, b, a), whatever row filters its encoder chose."""
+    data = path.read_bytes()
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour_type = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour_type not in (2, 6):
+                raise ValueError(f"{path}: only 8-bit RGB or RGBA pictures are read")
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    step = 4 if colour_type == 6 else 3
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            up, corner = previous[i], previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[i] = (line[i] + near[2]) & 0xFF
+        rows.append([tuple(line[x * step:x * step + step]) + ((255,) if step == 3 else ()) for x in range(width)])
+        previous = line
+    return rows
+
+
+def model_front(texture_path, geometry_path):
+    """A block model seen straight from the front: each cube's front face from the texture, the
+    cubes nearer the viewer drawn over those behind."""
+    texture = read_png(texture_path)
+    cubes = [cube for bone in json.loads(geometry_path.read_text())["minecraft:geometry"][0]["bones"]
+             for cube in bone["cubes"]]
+    left = min(c["origin"][0] for c in cubes)
+    top = max(c["origin"][1] + c["size"][1] for c in cubes)
+    width = max(c["origin"][0] + c["size"][0] for c in cubes) - left
+    height = top - min(c["origin"][1] for c in cubes)
+    grid = [[CLEAR] * width for _ in range(height)]
+    for cube in sorted(cubes, key=lambda c: -c["origin"][2]):
+        (x, y, _), (w, h, d), (u, v) = cube["origin"], cube["size"], cube["uv"]
+        for row in range(h):
+            for column in range(w):
+                pixel = texture[v + d + row][u + d + column]
+                if pixel[3]:
+                    grid[top - y - h + row][x - left + column] = pixel
+    return grid
+
+
+def lantern(glow):
+    return model_front(LANTERN_RP / "textures" / "blocks" / f"{glow}_lantern.png",
+                       LANTERN_RP / "models" / "blocks" / "lantern.geo.json")
+
+
+def scarecrow():
+    return model_front(SCARECROW_RP / "textures" / "blocks" / "scarecrow.png",
+                       SCARECROW_RP / "models" / "blocks" / "scarecrow.geo.json")
+
+
+# Front faces of a 64 x 64 skin (base, outer layer) and where they sit on the 16 x 32 figure; the
+# character's right side is on the viewer's left.
+SKIN_FRONT = [((8, 8), (40, 8), (8, 8), (4, 0)), ((20, 20), (20, 36), (8, 12), (4, 8)),
+              ((44, 20), (44, 36), (4, 12), (0, 8)), ((36, 52), (52, 52), (4, 12), (12, 8)),
+              ((4, 20), (4, 36), (4, 12), (4, 20)), ((20, 52), (4, 52), (4, 12), (8, 20))]
+
+
+def character(number):
+    skin = read_png(SKINS / f"nudzusk{number}.png")
+    grid = [[CLEAR] * 16 for _ in range(32)]
+    for (u, v), (ou, ov), (w, h), (x, y) in SKIN_FRONT:
+        for row in range(h):
+            for column in range(w):
+                outer, base = skin[ov + row][ou + column], skin[v + row][u + column]
+                grid[y + row][x + column] = base if outer[3] == 0 else mix(base, outer, outer[3] / 255)
+    return grid
+
+
+# --- The scene: pixels, which of them shine, and the light over the rest ------------------------
+
+class Scene:
+    """Scene pixels, each marked whether it gives its own light (sky, flame, lantern glass), so the
+    lighting darkens only what is lit from outside."""
+
+    def __init__(self, size, fill=(0, 0, 0, 255)):
+        self.width, self.height = size
+        self.colour = [[fill] * self.width for _ in range(self.height)]
+        self.shines = [[False] * self.width for _ in range(self.height)]
+
+    def put(self, x, y, colour, shines=False):
+        if colour is None or colour[3] == 0 or not (0 <= x < self.width and 0 <= y < self.height):
+            return
+        if colour[3] < 255:
+            colour = mix(self.colour[y][x], colour, colour[3] / 255)
+        self.colour[y][x] = colour
+        self.shines[y][x] = shines
+
+    def fill(self, x, y, w, h, paint, shines=False):
+        """paint: a colour, or a function of the position inside the rectangle."""
+        for row in range(h):
+            for column in range(w):
+                self.put(x + column, y + row, paint(column, row) if callable(paint) else paint, shines)
+
+    def stamp(self, grid, x, y, scale=1, shines=None, mirror=False):
+        """shines: a function of a pixel's colour telling whether it glows."""
+        for row, line in enumerate(grid):
+            for column, pixel in enumerate(reversed(line) if mirror else line):
+                if pixel[3] == 0:
+                    continue
+                glow = bool(shines and shines(pixel))
+                self.fill(x + column * scale, y + row * scale, scale, scale, pixel, glow)
+
+    def lit(self, ambient, lights, steps=7, halo_strength=28):
+        """ambient: (r, g, b) multipliers; lights: (x, y, reach, (r, g, b), strength). Light falls
+        off in a few steps, like the game's light levels, so it stays blocky; over the shining
+        pixels it adds a faint halo instead."""
+        rows = []
+        for y in range(self.height):
+            row = []
+            for x in range(self.width):
+                gain = list(ambient)
+                halo = [0.0, 0.0, 0.0]
+                for lx, ly, reach, tint, strength in lights:
+                    d = math.hypot(x + 0.5 - lx, y + 0.5 - ly)
+                    if d < reach:
+                        level = math.ceil((1 - d / reach) * steps) / steps
+                        for i in range(3):
+                            gain[i] += tint[i] * strength * level * level
+                            halo[i] += tint[i] * strength * level ** 3
+                c = self.colour[y][x]
+                if self.shines[y][x]:
+                    row.append(tuple(min(255, int(c[i] + halo_strength * halo[i])) for i in range(3)) + (255,))
+                else:
+                    # Capped a little above daylight, so brass next to the flame keeps its colour.
+                    row.append(tuple(min(255, int(c[i] * min(gain[i], 1.15))) for i in range(3)) + (255,))
+            rows.append(row)
+        return rows
+
+
+def save(rows, scale, name):
+    wide = []
+    for row in rows:
+        line = [pixel for pixel in row for _ in range(scale)]
+        wide.extend([line] * scale)
+    OUT.mkdir(parents=True, exist_ok=True)
+    write_png(OUT / name, len(wide[0]), len(wide), wide)
+
+
+# --- Blocks: 16 x 16 textures made from a seeded grain, so a redraw gives the same bytes ----------
+
+def texture(seed, paint):
+    rng = random.Random(seed)
+    return [[paint(x, y, rng) for x in range(16)] for y in range(16)]
+
+
+def stone(seed="stone"):
+    base = rgb("#7d7d80")
+
+    def paint(x, y, rng):
+        blotch = 0.82 if (x * 7 + y * 3) % 11 < 2 or (x + 2 * y) % 13 == 0 else 1.0
+        return shade(base, blotch * rng.uniform(0.88, 1.1))
+    return texture(seed, paint)
+
+
+def ore(seed, fleck):
+    grid = stone(seed)
+    rng = random.Random(seed + "-flecks")
+    for _ in range(4):
+        cx, cy = rng.randrange(2, 13), rng.randrange(2, 13)
+        for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1), (2, 1)):
+            grid[cy + dy][cx + dx] = shade(fleck, rng.uniform(0.85, 1.15))
+    return grid
+
+
+def dirt(seed="dirt"):
+    return texture(seed, lambda x, y, rng: shade(rgb("#7a5334"), rng.choice((0.8, 0.95, 1.0, 1.0, 1.1))))
+
+
+def grass_side(seed="grass"):
+    soil = dirt(seed)
+    edge = [3 + (x * 5 + 3) % 3 for x in range(16)]
+    return [[shade(rgb("#5f9e3a"), 0.9 + 0.1 * ((x + y) % 2)) if y < edge[x] else soil[y][x] for x in range(16)]
+            for y in range(16)]
+
+
+def planks(base=rgb("#a2713f"), seed="planks"):
+    def paint(x, y, rng):
+        if y % 4 == 3:
+            return shade(base, 0.66)
+        if x == (5 if (y // 4) % 2 else 12):
+            return shade(base, 0.72)
+        return shade(base, rng.uniform(0.9, 1.06) * (0.94 if (x + y * 3) % 7 == 0 else 1.0))
+    return texture(seed, paint)
+
+
+def bookshelf(seed="books"):
+    wood = planks(seed=seed)
+    rng = random.Random(seed)
+    colours = [rgb(c) for c in ("#8a2f2f", "#2f4f8a", "#3f7a3a", "#b08a2a", "#6a3a7a", "#c8c0a8", "#2a6a6a")]
+    grid = [list(row) for row in wood]
+    for shelf in (1, 9):
+        x = 1
+        while x < 15:
+            width, colour, lean = rng.choice((1, 2, 2)), rng.choice(colours), rng.randrange(0, 2)
+            for column in range(x, min(15, x + width)):
+                for y in range(shelf + lean, shelf + 6):
+                    grid[y][column] = shade(colour, 1.15 if column == x else 0.95)
+                grid[shelf + 2][column] = shade(colour, 1.4)
+            x += width
+        for column in range(16):
+            grid[shelf - 1][column] = shade(wood[0][column], 0.8)
+    return grid
+
+
+def wool(colour, seed):
+    return texture(seed, lambda x, y, rng: shade(colour, rng.uniform(0.9, 1.05) * (0.92 if (x + y) % 3 == 0 else 1)))
+
+
+def hay_bale(seed="hay"):
+    def paint(x, y, rng):
+        if y in (3, 4, 11, 12):
+            return shade(rgb("#8a3a22"), rng.uniform(0.9, 1.1))
+        return shade(rgb("#d9b64a"), rng.uniform(0.8, 1.05) * (0.85 if x % 3 == 0 else 1))
+    return texture(seed, paint)
+
+
+def farmland(seed="farmland"):
+    return texture(seed, lambda x, y, rng: shade(rgb("#4d3220"), rng.uniform(0.85, 1.1) * (0.7 if y % 4 == 0 else 1)))
+
+
+def log_side(seed="log"):
+    return texture(seed, lambda x, y, rng: shade(rgb("#6a4a2a"), rng.uniform(0.85, 1.05) * (0.7 if x % 4 == 1 else 1)))
+
+
+def note_block(seed="note"):
+    grid = planks(rgb("#6e4a28"), seed)
+    for y in range(4, 12):
+        for x in range(4, 12):
+            grid[y][x] = rgb("#2a1c12") if (x + y) % 2 else rgb("#3a281a")
+    return grid
+
+
+def tile(scene, grid, x, y, amount=1.0):
+    scene.stamp([[shade(p, amount) for p in row] for row in grid], x, y)
+
+
+# --- Small sprites ------------------------------------------------------------------------------
+
+def sprite(rows, palette):
+    return [[palette[ch] if ch != "." else CLEAR for ch in row] for row in rows]
+
+
+NOTE = sprite(["..##", "..#.", "..#.", "..#.", "###.", "###."], {"#": rgb("#ffffff")})
+CROW_UP = sprite(["#...#", ".#.#.", "..###"], {"#": rgb("#18181e")})
+CROW_DOWN = sprite(["..###", ".#.#.", "#...#"], {"#": rgb("#18181e")})
+RABBIT = sprite([".#.#..", ".#.#..", "#####.", "######", ".##.##"], {"#": rgb("#a8845a")})
+
+
+def chain(scene, x, top, bottom):
+    """A hanging chain: links turned alternately face-on and edge-on."""
+    iron, dark = rgb("#6a6a74"), rgb("#3a3a42")
+    for y in range(top, bottom):
+        if (y - top) % 4 < 2:
+            scene.put(x - 1, y, dark)
+            scene.put(x + 1, y, iron)
+        else:
+            scene.put(x, y, iron)
+
+
+def fence(scene, x, ground, wood=rgb("#9a6a3a")):
+    """One fence post with its rails reaching 8 pixels to the right."""
+    scene.fill(x, ground - 16, 4, 16, lambda c, r: shade(wood, 1.15 if c == 0 else 0.8 if c == 3 else 1))
+    for rail in (ground - 13, ground - 7):
+        scene.fill(x + 4, rail, 12, 3, lambda c, r: shade(wood, 1.1 if r == 0 else 0.75 if r == 2 else 0.95))
+
+
+BRASS = [rgb("#b58a3a"), rgb("#7a5a22"), rgb("#e6c170")]
+
+
+def is_glass(pixel):
+    """The lantern's panes glow; its brass frame, gear and cap are lit like anything else."""
+    return min(sum(abs(pixel[i] - brass[i]) for i in range(3)) for brass in BRASS) > 60
+
+
+def hanging_lantern(scene, glow, x, y, scale=1, lights=None, reach=56, strength=1.6):
+    """A lantern whose top centre is at (x, y); its light joins `lights`."""
+    model = lantern(glow)
+    width = len(model[0]) * scale
+    scene.stamp(model, x - width // 2, y, scale, shines=is_glass)
+    if lights is not None:
+        lights.append((x, y + len(model) * scale * 0.55, reach, GLOW[glow], strength))
+    return len(model) * scale
+
+
+GLOW = {"warm": (1.0, 0.72, 0.32), "cold": (0.55, 0.8, 1.0), "green": (0.45, 1.0, 0.5)}
+
+
+def square_moon(scene, x, y, size=8):
+    scene.fill(x, y, size, size, lambda c, r: rgb("#dcdcc8") if (c * 3 + r) % 7 else rgb("#b8b8a8"), True)
+
+
+# --- Clockwork Lanterns -------------------------------------------------------------------------
+
+def shadow_edges(scene, solid, size=16):
+    """Darkens the air along every solid block face, so the rock stands out from the wall behind."""
+    rows, columns = len(solid), len(solid[0])
+    for row in range(rows):
+        for column in range(columns):
+            if solid[row][column]:
+                continue
+            x0, y0 = column * size, row * size
+            for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
+                r, c = row + dy, column + dx
+                if not (0 <= r < rows and 0 <= c < columns and solid[r][c]):
+                    continue
+                for depth, amount in enumerate((0.5, 0.66, 0.82)):
+                    for along in range(size):
+                        x = x0 + (along if dx == 0 else (0 if dx < 0 else size - 1) - dx * depth)
+                        y = y0 + (along if dy == 0 else (0 if dy < 0 else size - 1) - dy * depth)
+                        if 0 <= x < scene.width and 0 <= y < scene.height:
+                            scene.colour[y][x] = shade(scene.colour[y][x], amount)
+
+
+def lantern_cave():
+    """Night in a cave: the three tunings of the lantern hang on chains from the stone ceiling."""
+    scene = Scene(SHOT)
+    wall, rock = stone("cave-wall"), stone("cave")
+    ores = {(3, 1): ore("coal", rgb("#1e1e22")), (8, 0): ore("coal-2", rgb("#1e1e22")),
+            (7, 4): ore("iron", rgb("#d8a77e")), (0, 5): ore("iron-2", rgb("#d8a77e"))}
+    ceiling = [2, 1, 1, 2, 2, 1, 1, 1, 2, 2]
+    floor = [4, 4, 5, 4, 5, 5, 5, 4, 4, 3]
+    solid = [[row < ceiling[column] or row >= floor[column] for column in range(10)] for row in range(6)]
+    for row in range(6):
+        for column in range(10):
+            if solid[row][column]:
+                tile(scene, ores.get((column, row), rock), column * 16, row * 16)
+            else:
+                tile(scene, [[mix(p, rgb("#1a2040"), 0.25) for p in line] for line in wall], column * 16, row * 16, 0.55)
+    shadow_edges(scene, solid)
+    for column, height in enumerate(floor):
+        scene.fill(column * 16, height * 16, 16, 1, lambda c, r: shade(scene.colour[height * 16][column * 16 + c], 1.3))
+    lights = []
+    for glow, x, top, bottom in (("warm", 40, 16, 30), ("cold", 96, 16, 26), ("green", 136, 32, 40)):
+        chain(scene, x, top, bottom)
+        hanging_lantern(scene, glow, x, bottom, lights=lights, reach=64, strength=1.9)
+    scene.stamp(character(1), 64, 48)
+    save(scene.lit((0.26, 0.27, 0.38), lights), SHOT_SCALE, "mod1_screen1.png")
+
+
+def sky(scene, horizon, colours, seed=None, stars=0):
+    """A sky of bands from the top colour down to the horizon's, and a few stars in its dark top."""
+    bands = len(colours) - 1
+
+    def paint(c, r):
+        t = r / max(1, horizon - 1) * bands
+        i = min(bands - 1, int(t))
+        return mix(colours[i], colours[i + 1], t - i)
+    scene.fill(0, 0, scene.width, horizon, paint, True)
+    rng = random.Random(seed)
+    for _ in range(stars):
+        scene.put(rng.randrange(scene.width), rng.randrange(horizon // 2), rgb("#f0ecd0") if rng.random() < 0.7 else rgb("#a8b0e0"), True)
+
+
+def house(scene, x, top, ground, width, window_light=True):
+    """A plank house front with log corners, a lit window and a stepped roof."""
+    wood, corner = planks(seed="house"), log_side("house-log")
+    for by in range(top, ground, 16):
+        for bx in range(x, x + width, 16):
+            tile(scene, corner if bx in (x, x + width - 16) else wood, bx, by)
+    roof = planks(rgb("#5e3c22"), "roof")
+    for step in range(4):
+        y = top - 6 * (step + 1)
+        scene.fill(x - 8 + step * 10, y, width + 16 - step * 20, 6, lambda c, r: shade(roof[r + 2][c % 16], 1.1 if r == 0 else 1))
+    wx, wy = x + width // 2 - 8, top + 8
+    scene.fill(wx - 2, wy - 2, 20, 20, shade(rgb("#5e3c22"), 0.9))
+    scene.fill(wx, wy, 16, 16, lambda c, r: rgb("#ffd27a") if window_light and c not in (7, 8) and r not in (7, 8) else rgb("#5e3c22"),
+               window_light)
+    return wx + 8, wy + 8
+
+
+def treeline(scene, ground, seed, colour):
+    """Far-off blocky trees and hills, flat and hazy."""
+    rng = random.Random(seed)
+    x = 0
+    while x < scene.width:
+        width, height = rng.choice((8, 12, 16)), rng.randrange(6, 18)
+        scene.fill(x, ground - height, width, height, lambda c, r: shade(colour, 1.08 if r < 2 else 1))
+        x += width
+    return scene
+
+
+def notes(scene, spots):
+    for (x, y), colour in spots:
+        scene.stamp([[colour if p[3] else CLEAR for p in row] for row in NOTE], x, y, shines=lambda p: True)
+
+
+def lantern_village():
+    """Sunrise in a village: lanterns on the fence posts and under the eaves still glow, and the
+    one beside the note block rings its morning chime."""
+    scene = Scene(SHOT)
+    ground = 74
+    sky(scene, ground, [rgb("#2a3670"), rgb("#7a6aa0"), rgb("#f0a070"), rgb("#ffd890")], "dawn", stars=10)
+    scene.fill(92, 46, 14, 14, rgb("#fff0b0"), True)
+    treeline(scene, ground, "village-trees", rgb("#3a4a48"))
+    lights = []
+    window = house(scene, 0, 34, ground, 64)
+    lights.append((window[0], window[1], 34, GLOW["warm"], 0.8))
+    chain(scene, 58, 28, 36)
+    hanging_lantern(scene, "warm", 58, 36, lights=lights)
+    for x in range(72, 136, 16):
+        fence(scene, x, ground)
+    for glow, x in (("cold", 74), ("green", 106)):
+        hanging_lantern(scene, glow, x, ground - 16 - 13, lights=lights)
+    tile(scene, note_block(), 136, ground - 16)
+    hanging_lantern(scene, "warm", 144, ground - 16 - 13, lights=lights)
+    notes(scene, [((132, 36), rgb("#7cf0ff")), ((144, 26), rgb("#ff90d0")), ((152, 38), rgb("#fff070"))])
+    for bx in range(0, 160, 16):
+        tile(scene, grass_side(f"grass-{bx}"), bx, ground)
+    scene.stamp(character(5), 118, ground - 32)
+    save(scene.lit((0.62, 0.56, 0.62), lights), SHOT_SCALE, "mod1_screen2.png")
+
+
+def wrench():
+    return read_png(LANTERN_RP / "textures" / "items" / "tuning_wrench.png")
+
+
+def lantern_preview():
+    """Close up: a warm lantern on a chain under an oak beam, a cold and a green one beside it and
+    the tuning wrench that changes their light."""
+    scene = Scene(PREVIEW)
+    sky(scene, 128, [rgb("#070b22"), rgb("#18224e"), rgb("#2e3a72")], "preview-night", stars=50)
+    square_moon(scene, 96, 16, 10)
+    beam = planks(rgb("#6e4a28"), "beam")
+    for bx in range(0, 128, 16):
+        scene.fill(bx, 0, 16, 10, lambda c, r: shade(beam[r][c], 0.75 if r == 9 else 1))
+    lights = []
+    for glow, x, length, scale in (("cold", 24, 22, 2), ("green", 104, 38, 2), ("warm", 64, 22, 4)):
+        for offset in range(0, scale, 2):
+            chain(scene, x + offset - scale // 2 + 1, 10, 10 + length)
+        hanging_lantern(scene, glow, x, 10 + length, scale, lights, reach=30 * scale, strength=1.1 + 0.2 * scale)
+    for bx in range(0, 128, 16):
+        tile(scene, grass_side(f"preview-grass-{bx}"), bx, 112)
+    scene.fill(14, 111, 26, 1, rgb("#2e4a22"))
+    scene.stamp(wrench(), 10, 76, 2)
+    save(scene.lit((0.34, 0.34, 0.48), lights, halo_strength=48), PREVIEW_SCALE, "mod1_preview.png")
+
+
+# --- Cozy Cabin Furniture -----------------------------------------------------------------------
+
+OAK = rgb("#a2713f")
+SPRUCE = rgb("#6e4a2c")
+BIRCH = rgb("#d2b98a")
+LOG = rgb("#86582f")
+IRON = rgb("#3c3c44")
+# The sixteen dye colours of the rugs, white to black.
+DYES = [rgb(c) for c in ("#eeeeee", "#f08a1e", "#c04ab8", "#6aa8e0", "#f4d030", "#7ac020", "#f0a0b8", "#4a4a50",
+                         "#a0a0a0", "#1e9a9a", "#7a2eb0", "#2e3ea0", "#7a4a22", "#4a6a20", "#b02e26", "#1a1a1e")]
+
+
+def log_wall(scene, x, y, w, h, wood):
+    """Round logs laid one on another, a dark seam between them."""
+    rng = random.Random(f"logs-{wood}")
+    for row in range(h):
+        band = (y + row) % 8
+        amount = (1.2, 1.08, 1.0, 1.0, 0.94, 0.86, 0.74, 0.45)[band]
+        for column in range(w):
+            streak = 0.9 if (column * 5 + (y + row) // 8 * 7) % 13 < 2 else 1.0
+            scene.put(x + column, y + row, shade(wood, amount * streak * rng.uniform(0.95, 1.04)))
+
+
+def plank_floor(scene, top, wood, seed="floor"):
+    rng = random.Random(seed)
+    for y in range(top, scene.height):
+        board = (y - top) // 4
+        seam = (board * 23 + 7) % 32
+        for x in range(scene.width):
+            edge = (y - top) % 4 == 3 or (x - seam) % 32 == 0
+            scene.put(x, y, shade(wood, (0.7 if edge else rng.uniform(0.92, 1.04)) * (0.8 + 0.2 * (y - top) / 26)))
+
+
+def snowy_window(scene, x, y, w, h, seed, frame=SPRUCE, night=True):
+    scene.fill(x - 2, y - 2, w + 4, h + 4, shade(frame, 0.85))
+    rng = random.Random(seed)
+    top, bottom = (rgb("#0e1838"), rgb("#34508a")) if night else (rgb("#6aa8e8"), rgb("#bfe0ff"))
+    scene.fill(x, y, w, h, lambda c, r: rgb("#e8f0f8") if r >= h - 3 else mix(top, bottom, r / h), True)
+    for _ in range(w * h // 14):
+        scene.put(x + rng.randrange(w), y + rng.randrange(h - 3), rgb("#f4f8ff"), True)
+    scene.fill(x + w // 2 - 1, y, 2, h, frame)
+    scene.fill(x, y + h // 2 - 1, w, 2, frame)
+    scene.fill(x - 3, y + h + 2, w + 6, 2, shade(frame, 1.2))
+
+
+def stove(scene, x, ground, ceiling, lights, width=20, height=18):
+    """The cast-iron stove, lit: a fire behind its grate, a pipe up to the ceiling."""
+    body_top = ground - 4 - height
+    rivet, rim = rgb("#7a7a86"), rgb("#56565f")
+    for leg in (x + 1, x + width - 3):
+        scene.fill(leg, ground - 4, 2, 4, shade(IRON, 0.8))
+    scene.fill(x, body_top, width, height, lambda c, r: shade(IRON, 1.15 if c == 0 else 0.8 if c == width - 1 else 1))
+    scene.fill(x - 1, body_top - 2, width + 2, 2, rim)
+    for cx in (x + 1, x + width - 2):
+        for cy in (body_top + 1, body_top + height - 2):
+            scene.put(cx, cy, rivet)
+    door_x, door_y, door_w, door_h = x + 4, body_top + 4, width - 8, height - 9
+    scene.fill(door_x - 1, door_y - 1, door_w + 2, door_h + 2, rim)
+    rng = random.Random("fire")
+    flame = [rgb("#ffe27a"), rgb("#ffb23a"), rgb("#f06a1e"), rgb("#a83212")]
+
+    def fire(c, r):
+        if c % 3 == 2 and r < door_h - 2:
+            return shade(IRON, 0.7)  # the grate's bars
+        heat = r / door_h + rng.uniform(-0.2, 0.25)
+        return flame[max(0, min(3, int((1 - heat) * 3.2)))]
+    scene.fill(door_x, door_y, door_w, door_h, fire, True)
+    scene.fill(x + 2, body_top + height - 3, width - 4, 1, shade(IRON, 0.75))
+    pipe_x = x + width // 2 - 3
+    scene.fill(pipe_x, ceiling, 6, body_top - 2 - ceiling, lambda c, r: shade(IRON, 1.2 if c == 0 else 0.8 if c == 5 else 1))
+    scene.fill(pipe_x - 1, body_top - 12, 8, 2, rim)
+    lights.append((door_x + door_w / 2, door_y + door_h / 2, 78, GLOW["warm"], 1.9))
+
+
+def armchair(scene, x, ground, cushion, wood=OAK, width=24):
+    grain = random.Random(f"chair-{cushion}")
+    soft = lambda c, r: shade(cushion, grain.uniform(0.92, 1.04) * (0.85 if (c + r) % 6 == 0 else 1))
+    top = ground - 24
+    scene.fill(x + 3, top, width - 6, 14, lambda c, r: shade(wood, 0.9) if r == 0 or c in (0, width - 7) else soft(c, r))
+    for bx in (x + 8, x + width - 9):
+        scene.put(bx, top + 5, shade(cushion, 0.6))
+    scene.fill(x + 4, ground - 11, width - 8, 4, lambda c, r: shade(soft(c, r), 1.12 if r == 0 else 1))
+    for ax in (x, x + width - 4):
+        scene.fill(ax, ground - 14, 4, 10, lambda c, r: shade(wood, 1.15 if r == 0 else 1.0 if c < 3 else 0.8))
+        scene.fill(ax, ground - 15, 4, 2, soft)
+    scene.fill(x + 4, ground - 7, width - 8, 3, shade(wood, 0.85))
+    for leg in (x + 1, x + width - 3):
+        scene.fill(leg, ground - 4, 2, 4, shade(wood, 0.7))
+
+
+def rug(scene, x, y, w, h, border, field):
+    for row in range(h):
+        for column in range(w):
+            edge = row in (0, h - 1) or column in (0, w - 1)
+            inner = row in (1, h - 2) or column in (1, w - 2)
+            motif = (column + row * 2) % 8 < 2 and not inner
+            colour = shade(border, 0.8) if edge else border if inner else shade(border, 1.1) if motif else field
+            scene.put(x + column, y + row, colour)
+
+
+def shadow(scene, x, y, w, h=2, amount=0.6):
+    for row in range(h):
+        for column in range(w):
+            if 0 <= x + column < scene.width and 0 <= y + row < scene.height:
+                scene.colour[y + row][x + column] = shade(scene.colour[y + row][x + column], amount)
+
+
+def cabin_evening():
+    """Evening in the cabin: the stove is lit, snow falls past the window, an armchair and a rug
+    by the fire and a bookshelf against the log wall."""
+    scene = Scene(SHOT)
+    floor_top, ground = 64, 76
+    log_wall(scene, 0, 0, 160, floor_top, LOG)
+    plank_floor(scene, floor_top, OAK)
+    scene.fill(0, 0, 160, 5, lambda c, r: shade(SPRUCE, 0.9 if r < 4 else 0.6))
+    for post in (0, 154):
+        scene.fill(post, 5, 6, floor_top - 5, lambda c, r: shade(SPRUCE, 1.1 if c == 0 else 0.85))
+    lights = []
+    snowy_window(scene, 18, 16, 22, 20, "cabin-snow")
+    lights.append((29, 26, 30, (0.45, 0.55, 0.8), 0.6))
+    shelf = bookshelf()
+    shadow(scene, 52, ground - 1, 16, 3)
+    tile(scene, shelf, 52, ground - 32)
+    tile(scene, shelf, 52, ground - 16)
+    rug(scene, 58, 78, 62, 9, DYES[14], DYES[4])
+    shadow(scene, 96, ground - 1, 20, 3)
+    stove(scene, 96, ground, 5, lights)
+    shadow(scene, 124, ground - 1, 24, 3)
+    armchair(scene, 124, ground, DYES[14])
+    scene.stamp(character(2), 74, ground - 32)
+    save(scene.lit((0.5, 0.44, 0.42), lights), SHOT_SCALE, "mod2_screen1.png")
+
+
+def bunk_bed(scene, x, ground, wood, blankets, width=34):
+    post = lambda c, r: shade(wood, 1.12 if c == 0 else 0.82)
+    for px in (x, x + width - 3):
+        scene.fill(px, ground - 50, 3, 50, post)
+    for level, blanket in zip((ground - 10, ground - 34), blankets):
+        scene.fill(x + 3, level, width - 6, 3, shade(wood, 0.9))
+        scene.fill(x + 3, level - 5, width - 6, 5, lambda c, r: shade(blanket, 1.12 if r == 0 else 1 if (c + r) % 5 else 0.88))
+        scene.fill(x + 4, level - 7, 8, 4, lambda c, r: rgb("#f2f0ea") if r else rgb("#d8d4cc"))
+        scene.fill(x + 3, level - 9, 2, 6, shade(wood, 1.05))
+    for rung in range(ground - 44, ground - 10, 6):
+        scene.fill(x + width, rung, 6, 2, shade(wood, 1.05))
+    scene.fill(x + width + 5, ground - 46, 2, 46, post)
+
+
+def cupboard(scene, x, ground, wood, width=24, height=44):
+    """A tall cupboard with its right door swung open on plates and jars."""
+    top = ground - height
+    scene.fill(x, top, width, height, lambda c, r: shade(wood, 1.1 if c == 0 else 0.8 if c == width - 1 else 1))
+    scene.fill(x - 1, top - 2, width + 2, 2, shade(wood, 1.15))
+    half = width // 2
+    scene.fill(x + 2, top + 2, half - 3, height - 6, lambda c, r: shade(wood, 0.85 if c in (0, half - 4) or r in (0, height - 7) else 1.02))
+    scene.put(x + half - 3, top + height // 2, rgb("#e6c170"))
+    inside_x, inside_w = x + half, half - 2
+    scene.fill(inside_x, top + 2, inside_w, height - 6, shade(wood, 0.45))
+    china, jar = rgb("#e8e6f0"), rgb("#7ab8d8")
+    for shelf in range(top + 12, ground - 6, 12):
+        scene.fill(inside_x, shelf, inside_w, 1, shade(wood, 0.9))
+        scene.fill(inside_x + 1, shelf - 6, 1, 6, china)
+        scene.fill(inside_x + 2, shelf - 6, 1, 6, shade(china, 0.85))
+        scene.fill(inside_x + 5, shelf - 4, 3, 4, jar if shelf % 24 else rgb("#d89a4a"))
+        scene.fill(inside_x + 5, shelf - 5, 3, 1, rgb("#b0b0b8"))
+    scene.fill(x + width, top + 1, 3, height - 4, lambda c, r: shade(wood, 0.75 + 0.1 * c))
+    scene.fill(x + 2, ground - 4, 3, 4, shade(wood, 0.7))
+    scene.fill(x + width - 5, ground - 4, 3, 4, shade(wood, 0.7))
+
+
+def rug_rack(scene, x, y, wood):
+    """The rugs in all sixteen colours, hung over a rail."""
+    scene.fill(x - 2, y, 16 * 5 + 3, 2, shade(wood, 1.1))
+    for index, colour in enumerate(DYES):
+        rx = x + index * 5
+        scene.fill(rx, y + 2, 4, 18, lambda c, r: shade(colour, 1.1 if r == 0 else 0.85 if c == 3 else 0.95 if r % 4 == 2 else 1))
+        for fringe in range(0, 4, 2):
+            scene.put(rx + fringe, y + 20, shade(colour, 0.8))
+
+
+def carpenters_bench(scene, x, ground, wood, width=30):
+    top = ground - 16
+    grain = planks(wood, "bench")
+    scene.fill(x, top, width, 3, lambda c, r: shade(grain[r][c % 16], 1.2 if r == 0 else 1))
+    for leg in (x + 1, x + width - 4):
+        scene.fill(leg, top + 3, 3, 13, lambda c, r: shade(wood, 0.95 if c < 2 else 0.75))
+    scene.fill(x + 3, ground - 6, width - 6, 2, shade(wood, 0.8))
+    steel = rgb("#b8c0c8")
+    scene.fill(x + 4, top - 3, 9, 3, lambda c, r: steel if r < 2 or c % 2 else shade(steel, 0.7))
+    scene.fill(x + 13, top - 2, 4, 2, rgb("#7a3a1a"))
+    scene.fill(x + 21, top - 6, 2, 6, rgb("#6a4a2a"))
+    scene.fill(x + 19, top - 7, 6, 2, rgb("#808890"))
+
+
+def log_end(scene, x, ground, wood=rgb("#b98a52")):
+    for y in range(12):
+        for column in range(12):
+            d = math.hypot(column - 5.5, y - 5.5)
+            if d <= 6:
+                ring = rgb("#5a3a1e") if d > 5 else shade(wood, 0.85 if int(d) % 2 else 1.05)
+                scene.put(x + column, ground - 12 + y, ring)
+
+
+def materials(scene, x, ground):
+    """Logs, wool and a little iron: what each piece is made from on the bench."""
+    log_end(scene, x, ground)
+    log_end(scene, x + 6, ground - 10)
+    scene.stamp(wool(rgb("#f0f0f0"), "white-wool")[:10], x + 14, ground - 10)
+    scene.fill(x + 4, ground - 2, 8, 2, rgb("#d7dde3"))
+    scene.fill(x + 5, ground - 3, 6, 1, rgb("#eef2f6"))
+
+
+def cabin_workshop():
+    """Daylight in a spruce cabin: bunk beds, a cupboard left open, the sixteen rugs and the
+    carpenter's bench where every piece is made."""
+    scene = Scene(SHOT)
+    floor_top, ground = 64, 76
+    log_wall(scene, 0, 0, 160, floor_top, SPRUCE)
+    plank_floor(scene, floor_top, BIRCH, "birch-floor")
+    scene.fill(0, 0, 160, 4, shade(SPRUCE, 0.7))
+    lights = [(120, 0, 150, (1.0, 0.95, 0.85), 0.35)]
+    snowy_window(scene, 98, 30, 14, 12, "day", SPRUCE, night=False)
+    rug_rack(scene, 70, 6, BIRCH)
+    rug(scene, 36, 79, 56, 8, DYES[3], DYES[0])
+    shadow(scene, 4, ground - 1, 42, 3)
+    bunk_bed(scene, 4, ground, BIRCH, (DYES[11], DYES[14]))
+    shadow(scene, 52, ground - 1, 28, 3)
+    cupboard(scene, 52, ground, BIRCH)
+    shadow(scene, 108, ground - 1, 30, 3)
+    carpenters_bench(scene, 108, ground, BIRCH)
+    materials(scene, 139, ground)
+    scene.stamp(character(2), 88, ground - 32)
+    save(scene.lit((0.95, 0.92, 0.88), lights), SHOT_SCALE, "mod2_screen2.png")
+
+
+def cabin_preview():
+    """Close up by the fire: the stove lit, the armchair, a rug, books and the snow outside."""
+    scene = Scene(CLOSE_UP)
+    floor_top, ground = 44, 55
+    log_wall(scene, 0, 0, 64, floor_top, LOG)
+    plank_floor(scene, floor_top, OAK, "preview-floor")
+    lights = []
+    snowy_window(scene, 44, 7, 14, 14, "preview-snow")
+    lights.append((51, 14, 20, (0.45, 0.55, 0.8), 0.6))
+    shelf = bookshelf("preview-books")
+    shadow(scene, 0, ground - 1, 16, 3)
+    tile(scene, shelf, 0, ground - 32)
+    tile(scene, shelf, 0, ground - 16)
+    rug(scene, 6, 57, 50, 6, DYES[14], DYES[4])
+    shadow(scene, 17, ground - 1, 20, 3)
+    stove(scene, 17, ground, 0, lights)
+    kettle = rgb("#8a8a94")
+    scene.fill(31, ground - 28, 6, 4, lambda c, r: shade(kettle, 1.2 if c == 0 else 0.8 if c == 5 else 1))
+    scene.fill(32, ground - 29, 4, 1, shade(kettle, 0.9))
+    scene.fill(37, ground - 27, 2, 1, shade(kettle, 0.9))
+    shadow(scene, 39, ground - 1, 24, 3)
+    armchair(scene, 39, ground, DYES[13])
+    save(scene.lit((0.46, 0.4, 0.4), lights), CLOSE_UP_SCALE, "mod2_preview.png")
+
+
+# --- Harvest Scarecrows -------------------------------------------------------------------------
+
+def crop(kind, seed):
+    """A full-grown crop, 16 x 16 with clear air around its stalks."""
+    rng = random.Random(seed)
+    grid = [[CLEAR] * 16 for _ in range(16)]
+    stem, leaf = rgb("#6a9a2a"), rgb("#3f7a22")
+    for x in range(1, 16, 2 if kind == "wheat" else 3):
+        x += rng.randrange(-1, 1)
+        height = rng.randrange(9, 14)
+        for y in range(16 - height, 16):
+            if kind == "wheat":
+                grid[y][x] = shade(rgb("#d9b64a") if y < 16 - height + 5 else rgb("#a8a23a"), rng.uniform(0.85, 1.1))
+                if y < 16 - height + 5 and y % 2:
+                    grid[y][x + 1 if x < 15 else x - 1] = shade(rgb("#c8a23a"), rng.uniform(0.9, 1.1))
+            elif y < 13:
+                grid[y][x] = shade(leaf if (x + y) % 2 else stem, rng.uniform(0.9, 1.1))
+                if (y + x) % 3 == 0 and x < 15:
+                    grid[y][x + 1] = shade(leaf, 1.1)
+                if kind == "beetroot" and y > 16 - height + 2 and y % 2:
+                    grid[y][x] = rgb("#8a1e2e")
+            else:
+                root = rgb("#f08a1e") if kind == "carrots" else rgb("#9a1e34")
+                grid[y][x] = shade(root, 1.1 if y == 13 else 0.95)
+                if x < 15:
+                    grid[y][x + 1] = shade(root, 0.8)
+    return grid
+
+
+def sunset_sky(scene, horizon, seed):
+    sky(scene, horizon, [rgb("#3a5aa8"), rgb("#8a7ab8"), rgb("#f0a070"), rgb("#ffd27a")], seed)
+
+
+def crows(scene, spots, scale=1):
+    for index, (x, y) in enumerate(spots):
+        scene.stamp(CROW_UP if index % 2 else CROW_DOWN, x, y, scale)
+
+
+def farm_row(scene, kind, x0, x1, ground, seed, every=16):
+    for x in range(x0, x1, every):
+        scene.stamp(crop(kind, f"{seed}-{x}"), x, ground - 16)
+
+
+def farmland_row(scene, x0, x1, top, seed):
+    soil = farmland(seed)
+    for x in range(x0, x1, 16):
+        tile(scene, soil, x, top)
+
+
+def with_head(model, wearing):
+    """The scarecrow wearing what it was given in place of its straw hat: a carved pumpkin or an
+    iron helmet over its burlap head."""
+    grid = [list(row) for row in model]
+    if wearing == "hat":
+        return grid
+    for y in range(0, 3):
+        for x in range(len(grid[0])):
+            if 3 <= x <= 10:
+                grid[y][x] = CLEAR
+    if wearing == "pumpkin":
+        orange, dark = rgb("#e0801e"), rgb("#a8520e")
+        for y in range(1, 9):
+            for x in range(3, 11):
+                grid[y][x] = shade(orange if x % 2 else dark, 1.0 if y > 1 else 1.1)
+        for x, y in ((4, 3), (5, 3), (8, 3), (9, 3), (5, 6), (6, 6), (7, 6), (8, 6), (6, 7), (7, 7)):
+            grid[y][x] = rgb("#ffd04a")
+        grid[0][6] = grid[0][7] = rgb("#4a6a20")
+    else:
+        steel, steel_dark = rgb("#c8ccd2"), rgb("#8a9098")
+        for y in range(1, 4):
+            for x in range(3, 11):
+                grid[y][x] = steel if y < 3 else steel_dark
+        for y in range(4, 7):
+            grid[y][3] = grid[y][10] = steel_dark
+    return grid
+
+
+def sparkles(scene, spots):
+    """The green sparks of crops growing faster near a scarecrow."""
+    for x, y in spots:
+        for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
+            scene.put(x + dx, y + dy, rgb("#9af07a") if (dx, dy) != (0, 0) else rgb("#e8ffd8"), True)
+
+
+def wheat_field(scene, top, seed):
+    """Rows of ripe wheat from the far edge of the field to the front, the far ones smaller."""
+    scene.fill(0, top, scene.width, scene.height - top, lambda c, r: shade(rgb("#4d3220"), 0.8 + 0.2 * ((r // 3) % 2)))
+    for row, y in enumerate(range(top, top + 12, 4)):
+        for x in range(-(row * 3) % 8, scene.width, 6):
+            scene.stamp([line[::2] for line in crop("wheat", f"{seed}-far-{row}-{x}")[::2]], x, y)
+    return top + 12
+
+
+def scarecrow_field():
+    """Sunset over the wheat: scarecrows stand guard, crows fly off and a rabbit keeps its distance."""
+    scene = Scene(SHOT)
+    horizon = 56
+    sunset_sky(scene, horizon, "field-sky")
+    scene.fill(108, 36, 14, 14, rgb("#fff0b0"), True)
+    treeline(scene, horizon, "field-trees", rgb("#4a5a48"))
+    model = scarecrow()
+    near = wheat_field(scene, horizon, "field")
+    scene.stamp(model, 20, horizon + 8 - 16)
+    scene.stamp(model, 128, horizon + 6 - 16)
+    for row, y in enumerate(range(near - 6, 90, 8)):
+        if row == 1:
+            scene.stamp(model, 62, y - 34, 2)
+        farm_row(scene, "wheat", -(row * 5) % 16 - 16, 160, y + 16, f"near-{row}", every=10)
+    crows(scene, [(40, 12), (52, 8), (30, 20), (60, 18), (20, 6)])
+    scene.stamp(RABBIT, 146, horizon - 2)
+    save(scene.lit((1.0, 0.9, 0.8), []), SHOT_SCALE, "mod3_screen1.png")
+
+
+def clouds(scene, seed, count, top, bottom):
+    rng = random.Random(seed)
+    for _ in range(count):
+        x, y, w = rng.randrange(-10, scene.width), rng.randrange(top, bottom), rng.randrange(14, 30)
+        scene.fill(x, y, w, 4, rgb("#f4f6fa"), True)
+        scene.fill(x + 4, y - 3, w - 10, 3, rgb("#ffffff"), True)
+        scene.fill(x, y + 4, w, 1, rgb("#d8e0ec"), True)
+
+
+def scarecrow_farm():
+    """A farm by day: scarecrows in a straw hat, a carved pumpkin and an iron helmet guard carrots,
+    wheat and beetroot, which grow faster around them; hay bales and sticks to build more."""
+    scene = Scene(SHOT)
+    ground = 72
+    sky(scene, ground, [rgb("#5a9ae8"), rgb("#9ccaf4"), rgb("#d6ecfa")])
+    clouds(scene, "farm-clouds", 5, 6, 30)
+    treeline(scene, ground - 8, "farm-trees", rgb("#5a8a5a"))
+    scene.fill(0, ground - 8, 160, 8, lambda c, r: shade(rgb("#6aa844"), 0.9 + 0.04 * (c // 16 % 2)))
+    bale = hay_bale()
+    for x, y in ((128, ground - 16), (144, ground - 16), (136, ground - 32)):
+        tile(scene, bale, x, y)
+    for x in (150, 153, 156):
+        scene.fill(x, ground - 22 + x % 3, 2, 22 - x % 3, lambda c, r: shade(rgb("#7a5533"), 1.1 if c == 0 else 0.85))
+    farmland_row(scene, 0, 120, ground, "farm-soil")
+    for bx in range(112, 160, 16):
+        tile(scene, grass_side(f"farm-grass-{bx}"), bx, ground)
+    for bx in range(0, 160, 16):
+        tile(scene, dirt(f"farm-dirt-{bx}"), bx, ground + 16, 0.8)
+    model = scarecrow()
+    for (kind, x0, x1), (wearing, x) in zip((("carrots", 0, 40), ("wheat", 40, 80), ("beetroot", 80, 120)),
+                                            (("hat", 6), ("pumpkin", 46), ("helmet", 86))):
+        scene.stamp(with_head(model, wearing), x, ground - 34, 2)
+        farm_row(scene, kind, x0, x1, ground + 2, f"farm-{kind}", every=8)
+        rng = random.Random(kind)
+        sparkles(scene, [(rng.randrange(x0 + 2, x1 - 2), rng.randrange(ground - 14, ground - 2)) for _ in range(3)])
+    scene.stamp(character(3), 116, ground - 32)
+    save(scene.lit((1.0, 1.0, 1.0), []), SHOT_SCALE, "mod3_screen2.png")
+
+
+def scarecrow_preview():
+    """Close up at sunset: a scarecrow in its straw hat above the ripe wheat, crows keeping away."""
+    scene = Scene(CLOSE_UP)
+    horizon = 40
+    sunset_sky(scene, horizon, "preview-sky")
+    scene.fill(44, 24, 10, 10, rgb("#fff0b0"), True)
+    treeline(scene, horizon, "preview-trees", rgb("#4a5a48"))
+    near = wheat_field(scene, horizon, "preview-field")
+    scene.stamp(scarecrow(), 11, 9, 3)
+    for row, y in enumerate(range(near - 2, 64, 7)):
+        farm_row(scene, "wheat", -(row * 5) % 12 - 12, 64, y + 16, f"preview-near-{row}", every=6)
+    crows(scene, [(50, 8), (57, 14), (4, 4)])
+    save(scene.lit((1.0, 0.92, 0.82), []), CLOSE_UP_SCALE, "mod3_preview.png")
+
+
+def main():
+    for draw in (lantern_cave, lantern_village, lantern_preview, cabin_evening, cabin_workshop, cabin_preview,
+                 scarecrow_field, scarecrow_farm, scarecrow_preview):
+        draw()
+
+
+if __name__ == "__main__":
+    main()
