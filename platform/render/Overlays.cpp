@@ -42,4 +42,18 @@ const ConsentFormTexts& consentFormTexts(const std::string& language) {
   return english;
 }
 
+const std::string& clipboardNote(const std::string& language) {
+  static const std::string english = "The link is on the clipboard";
+  static const std::string russian = "Ссылка скопирована в буфер обмена";
+  static const std::string spanish = "El enlace está en el portapapeles";
+  static const std::string portuguese = "O link foi copiado para a área de transferência";
+  static const std::string arabic = "تم نسخ الرابط إلى الحافظة";
+  const std::string code = language.substr(0, 2);
+  if (code == "ru") return russian;
+  if (code == "es") return spanish;
+  if (code == "pt") return portuguese;
+  if (code == "ar") return arabic;
+  return english;
+}
+
 }  // namespace render

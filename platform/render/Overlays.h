@@ -18,6 +18,8 @@ struct OverlayState {
   std::optional<int> advertisement;
   double rewardSecondsLeft{0};
   bool consentForm{false};
+  // A short note of the platform's own, such as where a shared text went.
+  bool sharedToClipboard{false};
   std::string language{"en"};
 };
 
@@ -39,5 +41,7 @@ struct ConsentFormTexts {
   const char* nonPersonalised;
 };
 const ConsentFormTexts& consentFormTexts(const std::string& language);
+// The note that a shared text is on the clipboard, since a desktop has no share sheet.
+const std::string& clipboardNote(const std::string& language);
 
 }  // namespace render

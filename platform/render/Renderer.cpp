@@ -189,6 +189,11 @@ void Renderer::drawCloseButton() {
 }
 
 void Renderer::drawOverlays(const OverlayState& overlays) {
+  if (overlays.sharedToClipboard) {
+    const SDL_Rect note{40, 110, 460, 64};
+    fillRounded(note, 32, {0, 0, 0, 210}, note.w);
+    drawText(clipboardNote(overlays.language), note, {22, false, engine::TextAlignment::Centre}, kOverlayInk);
+  }
   if (overlays.banner && !overlays.advertisement) {
     const SDL_Rect& banner = overlay_layout::banner;
     fillRounded(banner, 0, {32, 40, 48, 255}, banner.w);

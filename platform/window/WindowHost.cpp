@@ -32,6 +32,11 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
       options_(options),
       runtime_(clock_, device_),
       services_(runtime_, servicesFrom(options, app_), platform::HostKind::Window) {
+  // A desktop has no share sheet: the shared text goes to the clipboard, and a note says so.
+  services_.onShared([this](const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+    shareNoteUntil_ = SDL_GetTicks() + 3000;
+  });
   // A read that finishes while the window sleeps wakes it, so that its task goes on at once.
   services_.storage().onReadFinished([] {
     SDL_Event wake{};
@@ -90,22 +95,29 @@ int WindowHost::run(const std::optional<std::vector<ScenarioLine>>& scenario) {
   return 0;
 }
 
-render::OverlayState WindowHost::overlays() const { return overlaysOf(services_, device_); }
+render::OverlayState WindowHost::overlays() const {
+  render::OverlayState state = overlaysOf(services_, device_);
+  state.sharedToClipboard = shareNoteUntil_ != 0 && SDL_TICKS_PASSED(shareNoteUntil_, SDL_GetTicks());
+  return state;
+}
 
 bool WindowHost::animating() const {
-  return services_.ads().showing() == platform::ad_kind::rewardedVideo && services_.ads().rewardSecondsLeft() > 0;
+  const bool countdown =
+      services_.ads().showing() == platform::ad_kind::rewardedVideo && services_.ads().rewardSecondsLeft() > 0;
+  return countdown || overlays().sharedToClipboard;
 }
 
 void WindowHost::frame() {
   frameStarted_ = SDL_GetTicks();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
   runtime_.runFrame();
+  if (std::exchange(reloadScenes_, false)) reloadScenes();
 
   engine::Scene* scene = runtime_.currentScene();
   const engine::SceneObject* pressed = pointer_.pressedButton();
   const render::OverlayState shown = overlays();
   const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
-                                     shown.consentForm, shown.language};
+                                     shown.consentForm, shown.sharedToClipboard, shown.language};
   drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.changeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
                                         pressed != drawnPressed_);
   if (drewLastFrame_) {
@@ -116,6 +128,16 @@ void WindowHost::frame() {
     drawnPressed_ = pressed;
     redraw_ = false;
   }
+}
+
+void WindowHost::reloadScenes() {
+  // Checked whole first: a file with a fault keeps the running scene and says what is wrong.
+  if (const auto fault = checkScenes(app_)) {
+    std::cerr << "modcatalog: the scenes were not reloaded: " << *fault << '\n';
+    return;
+  }
+  if (engine::Scene* scene = runtime_.currentScene()) runtime_.loadSceneNow(scene->buildNumber());
+  redraw_ = true;
 }
 
 void WindowHost::pace() {
@@ -150,6 +172,7 @@ void WindowHost::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: redraw_ = true; break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) device_.pressBackKeyForNextFrame();
+      if (event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0) reloadScenes_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) pointerDown(static_cast<float>(event.button.x), static_cast<float>(event.button.y));

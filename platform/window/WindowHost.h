@@ -1,6 +1,7 @@
 // The window host: the app in a resizable portrait window on the real clock. The mouse presses
-// buttons and drags pictures through the engine's pointer input, Escape is the back key, closing
-// the window quits; the simulated services' advertisements and consent form are drawn over the app
+// buttons and drags pictures through the engine's pointer input, Escape is the back key, F5 reads
+// the scene files again and reloads the scene, closing the window quits; a share puts its text on
+// the clipboard; the simulated services' advertisements and consent form are drawn over the app
 // and answered by the person. It draws only when something changed, and while nothing changes and
 // nothing counts down it sleeps until the next input or the next timed wait, so a still window
 // costs nothing.
@@ -49,6 +50,7 @@ class WindowHost {
   void handle(const SDL_Event& event);
   void pointerDown(float x, float y);
   void pace();
+  void reloadScenes();
   render::OverlayState overlays() const;
   bool animating() const;
 
@@ -65,10 +67,13 @@ class WindowHost {
   std::unique_ptr<render::Renderer> drawing_;
 
   Uint32 frameStarted_{0};
+  // Until when the note that a shared link is on the clipboard stays up.
+  Uint32 shareNoteUntil_{0};
+  bool reloadScenes_{false};
   bool redraw_{true};
   bool drewLastFrame_{false};
   std::uint64_t drawnChanges_{0};
-  std::optional<std::tuple<bool, std::optional<int>, int, bool, std::string>> drawnOverlays_;
+  std::optional<std::tuple<bool, std::optional<int>, int, bool, bool, std::string>> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};
 };
 

@@ -1,0 +1,178 @@
+// The catalogue on the main scene's panels: every shipped scene file loads; a mod's page shows its
+// paragraphs by language, its screenshots and its preview; the mod list's titles follow their
+// switches; the theme colours each group on its own; the skin view; the drag steps and limits.
+#include "app/Scenes.h"
+#include "catalog/ModConfig.h"
+#include "catalog/SetGameName.h"
+#include "platform/engine/PointerInput.h"
+#include "skins/ScrollImage.h"
+#include "skins/SelectMod.h"
+#include "support/MainScene.h"
+
+namespace {
+
+using testing_support::MainSceneTest;
+
+TEST(ShippedScenes, EverySceneFileLaysOutWithoutAFault) {
+  const auto fault = host::checkScenes(app::definition());
+  EXPECT_FALSE(fault.has_value()) << *fault;
+  EXPECT_EQ(app::definition().scenes.size(), 6U);
+}
+
+class CatalogViewsTest : public MainSceneTest {
+ protected:
+  std::string textOf(const char* object) { return app().object(object).label()->text(); }
+  bool visible(const char* object) { return app().object(object).activeInHierarchy(); }
+  void showModPage(int mod, const char* language) {
+    SelectMod::MOD = mod;
+    app().device().setLanguage(language);
+    controller().Back(panel(3));
+    controller().Back(panel(5));
+  }
+};
+
+TEST_F(CatalogViewsTest, AModsPageShowsItsParagraphsInTheDeviceLanguageItsScreenshotsAndItsPreview) {
+  struct Case {
+    int mod;
+    const char* language;
+    std::string_view first;
+    std::string_view second;
+  };
+  const Case cases[] = {
+      {2, "ru", ModConfig::AboutModeRU2, ModConfig::AboutModeRU2_2},
+      {1, "de", ModConfig::AboutModeEN1, ModConfig::AboutModeEN1_2},
+      {3, "ar", ModConfig::AboutModeArabic3, ModConfig::AboutModeArabic3_2},
+      {1, "es", ModConfig::AboutModeSpanish1, ModConfig::AboutModeSpanish1_2},
+      {3, "pt", ModConfig::AboutModePortuguese3, ModConfig::AboutModePortuguese3_2},
+  };
+  start();
+  for (const Case& test : cases) {
+    showModPage(test.mod, test.language);
+    EXPECT_EQ(textOf("aboutFirst"), test.first) << test.mod << " " << test.language;
+    EXPECT_EQ(textOf("aboutSecond"), test.second) << test.mod << " " << test.language;
+    for (int mod = 1; mod <= 3; ++mod) {
+      const bool chosen = mod == test.mod;
+      for (const char* part : {"Screen1", "Screen2", "Preview"}) {
+        const std::string name = "mod" + std::to_string(mod) + part;
+        EXPECT_EQ(app().object(name).activeSelf(), chosen) << name << " for mod " << test.mod;
+      }
+    }
+  }
+}
+
+TEST_F(CatalogViewsTest, AFourthModKeepsTheLastParagraphsShowsNoPictureAndLogsItsNumber) {
+  start();
+  showModPage(2, "en");
+  app().clearTrace();
+  showModPage(4, "en");
+  EXPECT_EQ(textOf("aboutFirst"), ModConfig::AboutModeEN2);
+  for (const char* name : {"mod1Screen1", "mod2Screen1", "mod3Screen2", "mod1Preview", "mod2Preview", "mod3Preview"}) {
+    EXPECT_FALSE(app().object(name).activeSelf()) << name;
+  }
+  EXPECT_EQ(app().traceOf("log"), std::vector<std::string>{"15.000 log 4"});
+  controller().Back(panel(6));
+  for (const char* name : {"mod1Large", "mod2Large", "mod3Large"}) EXPECT_FALSE(app().object(name).activeSelf()) << name;
+}
+
+TEST_F(CatalogViewsTest, TheModListShowsTheEnglishTitleOnlyWhereTheNameSwitchIsOne) {
+  const std::string_view saved = ModConfig::ModName2;
+  ModConfig::ModName2 = "0";
+  start();
+  controller().Back(panel(3));
+  app().frames(1);
+  ModConfig::ModName2 = saved;
+  EXPECT_EQ(textOf("mod1Name"), ModConfig::ModName1EN);
+  EXPECT_EQ(textOf("mod2Name"), "") << "its laid-out text stays";
+  EXPECT_EQ(textOf("mod3Name"), ModConfig::ModName3EN);
+}
+
+TEST_F(CatalogViewsTest, EachThemeGroupIsColouredOnItsOwn) {
+  const std::string_view saved = ModConfig::ButtonColor;
+  ModConfig::ButtonColor = "";
+  start();
+  ModConfig::ButtonColor = saved;
+  EXPECT_EQ(app().object("homeMods").image()->color(), (engine::Color{0xEA, 0x07, 0x00, 0xFF})) << "as laid out";
+  EXPECT_TRUE(app().linesWith("color homeMods").empty());
+  EXPECT_EQ(app().object("s3Title").label()->color(), (engine::Color{0x46, 0xB0, 0x40, 0xFF}));
+  EXPECT_EQ(app().object("installBar").image()->color(), (engine::Color{0xBA, 0xB3, 0x2F, 0xFF}));
+  EXPECT_TRUE(app().traceOf("error").empty());
+}
+
+TEST_F(CatalogViewsTest, ThemeListsWithNoEntriesChangeNothingAndLogNothing) {
+  load();
+  app().runtime().addScene(9, [](engine::Scene& scene) {
+    auto& theme = scene.root().addChild("theme").addScript<SetGameName>();
+    theme.buttons.clear();
+    theme.Title.clear();
+    theme.Loading.clear();
+  });
+  app().runtime().loadSceneNow(9);
+  app().clearTrace();
+  app().frames(2);
+  EXPECT_TRUE(app().trace().empty());
+}
+
+TEST_F(CatalogViewsTest, TheSkinViewShowsTheChosenSkinAndLogsItsNumber) {
+  start();
+  app().clearTrace();
+  controller().Back(panel(14));
+  EXPECT_EQ(app().traceOf("log"), std::vector<std::string>{"15.000 log 0"});
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(app().object("chosenSkin" + std::to_string(k)).activeSelf());
+  SelectMod::SKIN = 4;
+  controller().Back(panel(4));
+  controller().Back(panel(14));
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(app().object("chosenSkin" + std::to_string(k)).activeSelf(), k == 4) << k;
+}
+
+TEST_F(CatalogViewsTest, ADragMovesThePictureOneStepPerEventWithinItsLimitsThroughEitherInput) {
+  struct Case {
+    const char* name;
+    bool upward;
+    bool pointer;
+    int events;
+    float pictureY;
+    float markerShift;
+  };
+  const Case cases[] = {{"43 upward, scripted", true, false, 60, 301, 860},
+                        {"36 downward, scripted", false, false, 60, -252, -720},
+                        {"43 upward, pointer", true, true, 60, 301, 860},
+                        {"36 downward, pointer", false, true, 60, -252, -720}};
+  for (const Case& test : cases) {
+    start();
+    controller().Back(panel(7));
+    engine::SceneObject& figure = app().object("skin1Figure");
+    engine::SceneObject& marker = app().object("skin1Marker");
+    figure.setLocalPosition({0, 0, 0});
+    const float markerStart = marker.localPosition().y;
+    engine::PointerInput input(app().runtime());
+    if (test.pointer) {
+      const engine::Rect rect = figure.canvasRect();
+      input.press(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    }
+    for (int i = 0; i < test.events; ++i) {
+      if (test.pointer) {
+        input.move(0, test.upward ? -3.0F : 11.0F);  // screen pixels, Y down
+      } else {
+        input.drag(figure, 0, test.upward ? 3.0F : -11.0F);
+      }
+    }
+    EXPECT_FLOAT_EQ(figure.localPosition().y, test.pictureY) << test.name;
+    EXPECT_FLOAT_EQ(marker.localPosition().y - markerStart, test.markerShift) << test.name;
+    EXPECT_FLOAT_EQ(figure.localPosition().x, 0) << test.name;
+  }
+}
+
+TEST_F(CatalogViewsTest, TheLimitsAreTestedBeforeTheStepAndASidewaysDragCountsAsDownward) {
+  const std::tuple<float, float, float> cases[] = {{300, 1, 300}, {-250, -1, -250}, {300, -1, 293}, {10, 0, 3}};
+  start();
+  controller().Back(panel(7));
+  engine::SceneObject& figure = app().object("skin1Figure");
+  engine::PointerInput input(app().runtime());
+  for (const auto& [from, dy, to] : cases) {
+    figure.setLocalPosition({0, from, 0});
+    input.drag(figure, 5, dy);
+    EXPECT_FLOAT_EQ(figure.localPosition().y, to) << from << " " << dy;
+  }
+}
+
+}  // namespace
