@@ -52,9 +52,9 @@ def read_png(path):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
-            width, height, depth, colour_type = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or colour_type not in (2, 6):
-                raise ValueError(f"{path}: only 8-bit RGB or RGBA pictures are read")
+            width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body[:13])
+            if depth != 8 or colour_type not in (2, 6) or interlace:
+                raise ValueError(f"{path}: only 8-bit RGB or RGBA pictures without interlacing are read")
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
@@ -137,9 +137,9 @@ class Scene:
     """Scene pixels, each marked whether it gives its own light (sky, flame, lantern glass), so the
     lighting darkens only what is lit from outside."""
 
-    def __init__(self, size, fill=(0, 0, 0, 255)):
+    def __init__(self, size):
         self.width, self.height = size
-        self.colour = [[fill] * self.width for _ in range(self.height)]
+        self.colour = [[(0, 0, 0, 255)] * self.width for _ in range(self.height)]
         self.shines = [[False] * self.width for _ in range(self.height)]
 
     def put(self, x, y, colour, shines=False):
@@ -156,10 +156,10 @@ class Scene:
             for column in range(w):
                 self.put(x + column, y + row, paint(column, row) if callable(paint) else paint, shines)
 
-    def stamp(self, grid, x, y, scale=1, shines=None, mirror=False):
+    def stamp(self, grid, x, y, scale=1, shines=None):
         """shines: a function of a pixel's colour telling whether it glows."""
         for row, line in enumerate(grid):
-            for column, pixel in enumerate(reversed(line) if mirror else line):
+            for column, pixel in enumerate(line):
                 if pixel[3] == 0:
                     continue
                 glow = bool(shines and shines(pixel))
@@ -299,7 +299,7 @@ def tile(scene, grid, x, y, amount=1.0):
     scene.stamp([[shade(p, amount) for p in row] for row in grid], x, y)
 
 
-# --- Small sprites ------------------------------------------------------------------------------
+# --- Sprites and scenery shared by the scenes --------------------------------------------------
 
 def sprite(rows, palette):
     return [[palette[ch] if ch != "." else CLEAR for ch in row] for row in rows]
@@ -323,10 +323,14 @@ def chain(scene, x, top, bottom):
 
 
 def fence(scene, x, ground, wood=rgb("#9a6a3a")):
-    """One fence post with its rails reaching 8 pixels to the right."""
+    """One fence post with its two rails reaching the next post, a block to the right."""
     scene.fill(x, ground - 16, 4, 16, lambda c, r: shade(wood, 1.15 if c == 0 else 0.8 if c == 3 else 1))
     for rail in (ground - 13, ground - 7):
         scene.fill(x + 4, rail, 12, 3, lambda c, r: shade(wood, 1.1 if r == 0 else 0.75 if r == 2 else 0.95))
+
+
+# The light each tuning of the lantern gives.
+GLOW = {"warm": (1.0, 0.72, 0.32), "cold": (0.55, 0.8, 1.0), "green": (0.45, 1.0, 0.5)}
 
 
 BRASS = [rgb("#b58a3a"), rgb("#7a5a22"), rgb("#e6c170")]
@@ -347,7 +351,29 @@ def hanging_lantern(scene, glow, x, y, scale=1, lights=None, reach=56, strength=
     return len(model) * scale
 
 
-GLOW = {"warm": (1.0, 0.72, 0.32), "cold": (0.55, 0.8, 1.0), "green": (0.45, 1.0, 0.5)}
+def sky(scene, horizon, colours, seed=None, stars=0):
+    """A sky of bands from the top colour down to the horizon's, and a few stars in its dark top."""
+    bands = len(colours) - 1
+
+    def paint(c, r):
+        t = r / max(1, horizon - 1) * bands
+        i = min(bands - 1, int(t))
+        return mix(colours[i], colours[i + 1], t - i)
+    scene.fill(0, 0, scene.width, horizon, paint, True)
+    rng = random.Random(seed)
+    for _ in range(stars):
+        colour = rgb("#f0ecd0") if rng.random() < 0.7 else rgb("#a8b0e0")
+        scene.put(rng.randrange(scene.width), rng.randrange(horizon // 2), colour, True)
+
+
+def treeline(scene, ground, seed, colour):
+    """Far-off blocky trees and hills, flat and hazy."""
+    rng = random.Random(seed)
+    x = 0
+    while x < scene.width:
+        width, height = rng.choice((8, 12, 16)), rng.randrange(6, 18)
+        scene.fill(x, ground - height, width, height, lambda c, r: shade(colour, 1.08 if r < 2 else 1))
+        x += width
 
 
 def square_moon(scene, x, y, size=8):
@@ -379,7 +405,8 @@ def shadow_edges(scene, solid, size=16):
 def lantern_cave():
     """Night in a cave: the three tunings of the lantern hang on chains from the stone ceiling."""
     scene = Scene(SHOT)
-    wall, rock = stone("cave-wall"), stone("cave")
+    rock = stone("cave")
+    wall = [[mix(p, rgb("#1a2040"), 0.25) for p in line] for line in stone("cave-wall")]
     ores = {(3, 1): ore("coal", rgb("#1e1e22")), (8, 0): ore("coal-2", rgb("#1e1e22")),
             (7, 4): ore("iron", rgb("#d8a77e")), (0, 5): ore("iron-2", rgb("#d8a77e"))}
     ceiling = [2, 1, 1, 2, 2, 1, 1, 1, 2, 2]
@@ -390,7 +417,7 @@ def lantern_cave():
             if solid[row][column]:
                 tile(scene, ores.get((column, row), rock), column * 16, row * 16)
             else:
-                tile(scene, [[mix(p, rgb("#1a2040"), 0.25) for p in line] for line in wall], column * 16, row * 16, 0.55)
+                tile(scene, wall, column * 16, row * 16, 0.55)
     shadow_edges(scene, solid)
     for column, height in enumerate(floor):
         scene.fill(column * 16, height * 16, 16, 1, lambda c, r: shade(scene.colour[height * 16][column * 16 + c], 1.3))
@@ -402,21 +429,7 @@ def lantern_cave():
     save(scene.lit((0.26, 0.27, 0.38), lights), SHOT_SCALE, "mod1_screen1.png")
 
 
-def sky(scene, horizon, colours, seed=None, stars=0):
-    """A sky of bands from the top colour down to the horizon's, and a few stars in its dark top."""
-    bands = len(colours) - 1
-
-    def paint(c, r):
-        t = r / max(1, horizon - 1) * bands
-        i = min(bands - 1, int(t))
-        return mix(colours[i], colours[i + 1], t - i)
-    scene.fill(0, 0, scene.width, horizon, paint, True)
-    rng = random.Random(seed)
-    for _ in range(stars):
-        scene.put(rng.randrange(scene.width), rng.randrange(horizon // 2), rgb("#f0ecd0") if rng.random() < 0.7 else rgb("#a8b0e0"), True)
-
-
-def house(scene, x, top, ground, width, window_light=True):
+def house(scene, x, top, ground, width):
     """A plank house front with log corners, a lit window and a stepped roof."""
     wood, corner = planks(seed="house"), log_side("house-log")
     for by in range(top, ground, 16):
@@ -425,23 +438,12 @@ def house(scene, x, top, ground, width, window_light=True):
     roof = planks(rgb("#5e3c22"), "roof")
     for step in range(4):
         y = top - 6 * (step + 1)
-        scene.fill(x - 8 + step * 10, y, width + 16 - step * 20, 6, lambda c, r: shade(roof[r + 2][c % 16], 1.1 if r == 0 else 1))
+        scene.fill(x - 8 + step * 10, y, width + 16 - step * 20, 6,
+                   lambda c, r: shade(roof[r + 2][c % 16], 1.1 if r == 0 else 1))
     wx, wy = x + width // 2 - 8, top + 8
     scene.fill(wx - 2, wy - 2, 20, 20, shade(rgb("#5e3c22"), 0.9))
-    scene.fill(wx, wy, 16, 16, lambda c, r: rgb("#ffd27a") if window_light and c not in (7, 8) and r not in (7, 8) else rgb("#5e3c22"),
-               window_light)
+    scene.fill(wx, wy, 16, 16, lambda c, r: rgb("#5e3c22") if c in (7, 8) or r in (7, 8) else rgb("#ffd27a"), True)
     return wx + 8, wy + 8
-
-
-def treeline(scene, ground, seed, colour):
-    """Far-off blocky trees and hills, flat and hazy."""
-    rng = random.Random(seed)
-    x = 0
-    while x < scene.width:
-        width, height = rng.choice((8, 12, 16)), rng.randrange(6, 18)
-        scene.fill(x, ground - height, width, height, lambda c, r: shade(colour, 1.08 if r < 2 else 1))
-        x += width
-    return scene
 
 
 def notes(scene, spots):
@@ -530,7 +532,9 @@ def plank_floor(scene, top, wood, seed="floor"):
         seam = (board * 23 + 7) % 32
         for x in range(scene.width):
             edge = (y - top) % 4 == 3 or (x - seam) % 32 == 0
-            scene.put(x, y, shade(wood, (0.7 if edge else rng.uniform(0.92, 1.04)) * (0.8 + 0.2 * (y - top) / 26)))
+            # Darker towards the wall, as the boards further away catch less light.
+            nearness = (y - top) / max(1, scene.height - top - 1)
+            scene.put(x, y, shade(wood, (0.7 if edge else rng.uniform(0.92, 1.04)) * (0.8 + 0.2 * nearness)))
 
 
 def snowy_window(scene, x, y, w, h, seed, frame=SPRUCE, night=True):
@@ -569,7 +573,8 @@ def stove(scene, x, ground, ceiling, lights, width=20, height=18):
     scene.fill(door_x, door_y, door_w, door_h, fire, True)
     scene.fill(x + 2, body_top + height - 3, width - 4, 1, shade(IRON, 0.75))
     pipe_x = x + width // 2 - 3
-    scene.fill(pipe_x, ceiling, 6, body_top - 2 - ceiling, lambda c, r: shade(IRON, 1.2 if c == 0 else 0.8 if c == 5 else 1))
+    scene.fill(pipe_x, ceiling, 6, body_top - 2 - ceiling,
+               lambda c, r: shade(IRON, 1.2 if c == 0 else 0.8 if c == 5 else 1))
     scene.fill(pipe_x - 1, body_top - 12, 8, 2, rim)
     lights.append((door_x + door_w / 2, door_y + door_h / 2, 78, GLOW["warm"], 1.9))
 
@@ -578,7 +583,8 @@ def armchair(scene, x, ground, cushion, wood=OAK, width=24):
     grain = random.Random(f"chair-{cushion}")
     soft = lambda c, r: shade(cushion, grain.uniform(0.92, 1.04) * (0.85 if (c + r) % 6 == 0 else 1))
     top = ground - 24
-    scene.fill(x + 3, top, width - 6, 14, lambda c, r: shade(wood, 0.9) if r == 0 or c in (0, width - 7) else soft(c, r))
+    scene.fill(x + 3, top, width - 6, 14,
+               lambda c, r: shade(wood, 0.9) if r == 0 or c in (0, width - 7) else soft(c, r))
     for bx in (x + 8, x + width - 9):
         scene.put(bx, top + 5, shade(cushion, 0.6))
     scene.fill(x + 4, ground - 11, width - 8, 4, lambda c, r: shade(soft(c, r), 1.12 if r == 0 else 1))
@@ -639,7 +645,8 @@ def bunk_bed(scene, x, ground, wood, blankets, width=34):
         scene.fill(px, ground - 50, 3, 50, post)
     for level, blanket in zip((ground - 10, ground - 34), blankets):
         scene.fill(x + 3, level, width - 6, 3, shade(wood, 0.9))
-        scene.fill(x + 3, level - 5, width - 6, 5, lambda c, r: shade(blanket, 1.12 if r == 0 else 1 if (c + r) % 5 else 0.88))
+        scene.fill(x + 3, level - 5, width - 6, 5,
+                   lambda c, r: shade(blanket, 1.12 if r == 0 else 1 if (c + r) % 5 else 0.88))
         scene.fill(x + 4, level - 7, 8, 4, lambda c, r: rgb("#f2f0ea") if r else rgb("#d8d4cc"))
         scene.fill(x + 3, level - 9, 2, 6, shade(wood, 1.05))
     for rung in range(ground - 44, ground - 10, 6):
@@ -653,7 +660,8 @@ def cupboard(scene, x, ground, wood, width=24, height=44):
     scene.fill(x, top, width, height, lambda c, r: shade(wood, 1.1 if c == 0 else 0.8 if c == width - 1 else 1))
     scene.fill(x - 1, top - 2, width + 2, 2, shade(wood, 1.15))
     half = width // 2
-    scene.fill(x + 2, top + 2, half - 3, height - 6, lambda c, r: shade(wood, 0.85 if c in (0, half - 4) or r in (0, height - 7) else 1.02))
+    scene.fill(x + 2, top + 2, half - 3, height - 6,
+               lambda c, r: shade(wood, 0.85 if c in (0, half - 4) or r in (0, height - 7) else 1.02))
     scene.put(x + half - 3, top + height // 2, rgb("#e6c170"))
     inside_x, inside_w = x + half, half - 2
     scene.fill(inside_x, top + 2, inside_w, height - 6, shade(wood, 0.45))
@@ -674,7 +682,8 @@ def rug_rack(scene, x, y, wood):
     scene.fill(x - 2, y, 16 * 5 + 3, 2, shade(wood, 1.1))
     for index, colour in enumerate(DYES):
         rx = x + index * 5
-        scene.fill(rx, y + 2, 4, 18, lambda c, r: shade(colour, 1.1 if r == 0 else 0.85 if c == 3 else 0.95 if r % 4 == 2 else 1))
+        scene.fill(rx, y + 2, 4, 18,
+                   lambda c, r: shade(colour, 1.1 if r == 0 else 0.85 if c == 3 else 0.95 if r % 4 == 2 else 1))
         for fringe in range(0, 4, 2):
             scene.put(rx + fringe, y + 20, shade(colour, 0.8))
 

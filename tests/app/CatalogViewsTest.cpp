@@ -176,3 +176,28 @@ TEST_F(CatalogViewsTest, TheLimitsAreTestedBeforeTheStepAndASidewaysDragCountsAs
 }
 
 }  // namespace
+
+namespace {
+
+// Every object of the main scene that carries a button, with its rectangle on the canvas.
+void collectButtons(const engine::SceneObject& object, std::vector<const engine::SceneObject*>& found) {
+  if (object.button() != nullptr) found.push_back(&object);
+  for (const auto& child : object.children()) collectButtons(*child, found);
+}
+
+TEST_F(CatalogViewsTest, NoControlOfTheMainSceneSitsUnderTheBannerOrOutsideTheCanvas) {
+  load();
+  std::vector<const engine::SceneObject*> buttons;
+  collectButtons(app().scene().root(), buttons);
+  ASSERT_GT(buttons.size(), 40U);
+  const float bannerTop = engine::kCanvasHeight - 80;
+  for (const engine::SceneObject* button : buttons) {
+    const engine::Rect rect = button->canvasRect();
+    EXPECT_LE(rect.y + rect.height, bannerTop) << button->name();
+    EXPECT_GE(rect.y, 0) << button->name();
+    EXPECT_GE(rect.x, 0) << button->name();
+    EXPECT_LE(rect.x + rect.width, engine::kCanvasWidth) << button->name();
+  }
+}
+
+}  // namespace
