@@ -11,7 +11,7 @@ import struct
 import zlib
 from pathlib import Path
 
-from png import write_png
+from png import CLEAR, mix, rgb, shade, write_png
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "catalog"
@@ -26,20 +26,6 @@ SCARECROW_RP = PACKS / "harvest_scarecrows" / "harvest_scarecrows_rp"
 SHOT, SHOT_SCALE = (160, 90), 3
 PREVIEW, PREVIEW_SCALE = (128, 128), 4
 CLOSE_UP, CLOSE_UP_SCALE = (64, 64), 8
-CLEAR = (0, 0, 0, 0)
-
-
-def rgb(hex_colour):
-    value = int(hex_colour.lstrip("#"), 16)
-    return (value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF, 255)
-
-
-def shade(colour, amount):
-    return tuple(max(0, min(255, int(c * amount))) for c in colour[:3]) + (colour[3],)
-
-
-def mix(a, b, t):
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
 
 
 # --- Reading the shipped pictures --------------------------------------------------------------

@@ -9,26 +9,12 @@ redraw them (standard library only):
 import random
 from pathlib import Path
 
-from png import write_png
+from png import CLEAR, mix, rgb, shade, write_png
 
 ROOT = Path(__file__).resolve().parent.parent
 PACKS = ROOT / "assets" / "packs"
 SKINS = ROOT / "assets" / "skins"
 
-CLEAR = (0, 0, 0, 0)
-
-
-def rgb(hex_colour):
-    value = int(hex_colour.lstrip("#"), 16)
-    return (value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF, 255)
-
-
-def shade(colour, amount):
-    return tuple(max(0, min(255, int(c * amount))) for c in colour[:3]) + (colour[3],)
-
-
-def mix(a, b, t):
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
 
 
 def canvas(width, height, fill=CLEAR):

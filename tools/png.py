@@ -17,3 +17,20 @@ def write_png(path, width, height, pixels):
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# Colours as (r, g, b, a) tuples, shared by the drawing tools.
+CLEAR = (0, 0, 0, 0)
+
+
+def rgb(hex_colour):
+    value = int(hex_colour.lstrip("#"), 16)
+    return (value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF, 255)
+
+
+def shade(colour, amount):
+    return tuple(max(0, min(255, int(c * amount))) for c in colour[:3]) + (colour[3],)
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)

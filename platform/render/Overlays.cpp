@@ -1,6 +1,22 @@
 #include "platform/render/Overlays.h"
 
 namespace render {
+namespace {
+
+// The services' own faces speak the device's language as the app does: Russian, Spanish,
+// Portuguese and Arabic by their codes, English for every other.
+template <class Texts>
+const Texts& inLanguage(const std::string& language, const Texts& english, const Texts& russian, const Texts& spanish,
+                        const Texts& portuguese, const Texts& arabic) {
+  const std::string code = language.substr(0, 2);
+  if (code == "ru") return russian;
+  if (code == "es") return spanish;
+  if (code == "pt") return portuguese;
+  if (code == "ar") return arabic;
+  return english;
+}
+
+}  // namespace
 
 bool contains(const SDL_Rect& rect, float x, float y) {
   return x >= static_cast<float>(rect.x) && y >= static_cast<float>(rect.y) && x < static_cast<float>(rect.x + rect.w) &&
@@ -34,12 +50,7 @@ const ConsentFormTexts& consentFormTexts(const std::string& language) {
       "يعرض هذا التطبيق المجاني إعلانات. هل تسمح لشركائنا في الإعلان باستخدام بيانات عن جهازك لعرض إعلانات "
       "تناسبك؟ يمكنك أيضًا مشاهدة إعلانات غير مخصصة.",
       "إعلانات مخصصة", "إعلانات غير مخصصة"};
-  const std::string code = language.substr(0, 2);
-  if (code == "ru") return russian;
-  if (code == "es") return spanish;
-  if (code == "pt") return portuguese;
-  if (code == "ar") return arabic;
-  return english;
+  return inLanguage(language, english, russian, spanish, portuguese, arabic);
 }
 
 const std::string& clipboardNote(const std::string& language) {
@@ -48,12 +59,7 @@ const std::string& clipboardNote(const std::string& language) {
   static const std::string spanish = "El enlace está en el portapapeles";
   static const std::string portuguese = "O link foi copiado para a área de transferência";
   static const std::string arabic = "تم نسخ الرابط إلى الحافظة";
-  const std::string code = language.substr(0, 2);
-  if (code == "ru") return russian;
-  if (code == "es") return spanish;
-  if (code == "pt") return portuguese;
-  if (code == "ar") return arabic;
-  return english;
+  return inLanguage(language, english, russian, spanish, portuguese, arabic);
 }
 
 }  // namespace render

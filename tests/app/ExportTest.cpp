@@ -1,14 +1,12 @@
 // Handing the chosen mod to the game: the copy in private storage and the opener, by the choice at
 // the press; what a missing asset, a failed write and a discarded task leave behind.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "catalog/ModConfig.h"
 #include "install/down.h"
 #include "skins/SelectMod.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainScene.h"
 
 namespace {
@@ -83,25 +81,18 @@ TEST_F(ExportTest, AWriteThatFailsKeepsTheEarlierCopyEndsTheTaskAsOneErrorLineAn
   start();
   SelectMod::MOD = 3;
   exportChosen();
-  const std::string earlier = contentOf(copyOf(ModConfig::FileName3));
   std::ofstream(copyOf(ModConfig::FileName3), std::ios::binary) << "earlier copy";
   app().clearTrace();
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limit = saved;
-  limit.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  exportChosen();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  {
+    const testing_support::FileSizeLimit full(16);
+    exportChosen();
+  }
   EXPECT_EQ(contentOf(copyOf(ModConfig::FileName3)), "earlier copy");
   const auto errors = app().traceOf("error");
   ASSERT_EQ(errors.size(), 1U);
   EXPECT_NE(errors[0].find("A frame task of down ended: Cannot write"), std::string::npos) << errors[0];
   EXPECT_TRUE(app().linesWith(" open ").empty());
   EXPECT_EQ(app().services().storage().requestsInFlight(), 0);
-  (void)earlier;
 }
 
 TEST_F(ExportTest, ATaskDiscardedWhileItWaitsReleasesItsRequestAndWritesNothing) {

@@ -3,9 +3,6 @@
 // writes that never leave part of a file, the gallery's album folders and the openers' checks.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +13,7 @@
 #include "platform/services/DeviceStorage.h"
 #include "platform/services/FileOpeners.h"
 #include "support/AppFixture.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -124,22 +122,14 @@ TEST_F(StorageTest, AWriteThatFailsLeavesTheEarlierCopyWholeAndNoPartOfTheNewOne
   const std::string target = platform::pathJoin(storage.privateDirectory(), "pack.mcpack");
   storage.writeAllBytes(target, bytesOf("the earlier copy"));
   lines.clear();
-  // A file-size limit stops the write half way, as a full disk would.
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limit = saved;
-  limit.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limit);
   const std::vector<std::uint8_t> large(100'000, 'x');
   std::string message;
   try {
+    const testing_support::FileSizeLimit full(4096);
     storage.writeAllBytes(target, large);
   } catch (const std::runtime_error& failure) {
     message = failure.what();
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
   EXPECT_EQ(message, "Cannot write " + target + ": File too large");
   EXPECT_EQ(contentOf(target), "the earlier copy");
   EXPECT_EQ(std::distance(fs::directory_iterator(data() / "files"), fs::directory_iterator{}), 1) << "no temporary file left";
