@@ -59,6 +59,7 @@ class ScriptType {
   explicit ScriptType(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
   const HandlerEntry* handler(std::string_view name) const;
+  const std::vector<HandlerEntry>& handlers() const { return handlers_; }
   const ReferenceEntry* reference(std::string_view name) const;
   const ReferenceListEntry* referenceList(std::string_view name) const;
   const TextSettingEntry* textSetting(std::string_view name) const;

@@ -160,6 +160,17 @@ TEST_F(StorageTest, TheGalleryStoresPngImagesInTheirAlbumAndRefusesOtherBytes) {
   EXPECT_EQ(lines[2], "error Gallery: Skins Minecraft/other.png is not a PNG image; nothing was saved");
 }
 
+TEST_F(StorageTest, AGalleryThatCannotBeWrittenIsAnErrorLineAndNoStoredImage) {
+  std::ofstream(data() / "not-a-folder") << "a file where the pictures folder should be";
+  platform::DeviceGallery gallery(runtime, [this] { return (data() / "not-a-folder").string(); });
+  bool stored = true;
+  gallery.saveImage(bytesOf(contentOf(assets() / "skin.png")), "Skins Minecraft", "skin.png",
+                    [&stored](bool outcome) { stored = outcome; });
+  EXPECT_FALSE(stored);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0].rfind("error Gallery: Cannot write " + (data() / "not-a-folder").string(), 0), 0U) << lines[0];
+}
+
 TEST_F(StorageTest, TheOpenersCheckTheFileFirstAndHandItOnAsOneArgument) {
   const std::string present = platform::pathJoin(storage.privateDirectory(), "pack.mcpack");
   storage.writeAllBytes(present, bytesOf("pack"));

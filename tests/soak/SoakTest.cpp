@@ -1,0 +1,179 @@
+// The main scene under a long seeded random stream of everything a person and the platform can do:
+// buttons, every handler of every script, consent and advertising events, scene loads, the back key,
+// drags and language changes, with waits between them. After every frame it checks what must always
+// hold. A failure names the seed and the action, so the run can be replayed. The number of actions
+// comes from MODCATALOG_SOAK_ACTIONS (a short run by default) and the seed from MODCATALOG_SOAK_SEED.
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/services/AdEventNames.h"
+#include "support/MainScene.h"
+
+namespace {
+
+using testing_support::MainSceneTest;
+
+long fromEnvironment(const char* name, long fallback) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? fallback : std::strtol(value, nullptr, 10);
+}
+
+void collect(engine::SceneObject& object, std::vector<engine::SceneObject*>& buttons,
+             std::vector<engine::SceneObject*>& pictures) {
+  if (object.button() != nullptr) buttons.push_back(&object);
+  if (object.picture() != nullptr) pictures.push_back(&object);
+  for (const auto& child : object.children()) collect(*child, buttons, pictures);
+}
+
+class Soak {
+ public:
+  Soak(testing_support::RunningApp& app, unsigned seed) : app_(app), random_(seed) {}
+
+  // One action; returns its description for a failure message.
+  std::string act() {
+    engine::Scene& scene = app_.scene();
+    std::vector<engine::SceneObject*> buttons;
+    std::vector<engine::SceneObject*> pictures;
+    collect(scene.root(), buttons, pictures);
+    switch (pick(12)) {
+      case 0:
+      case 1:
+      case 2: {
+        std::vector<engine::SceneObject*> visible;
+        for (auto* button : buttons) {
+          if (button->activeInHierarchy()) visible.push_back(button);
+        }
+        if (visible.empty()) return "no visible button";
+        engine::SceneObject& pressed = *visible[pick(visible.size())];
+        input_.tap(pressed);
+        return "tap " + pressed.name();
+      }
+      case 3: return callAnyHandler(scene);
+      case 4: {
+        const std::vector<std::string> events{"info-updated", "info-failed", "form-loaded", "form-error", "form-opened",
+                                              "form-closed"};
+        const std::string& event = events[pick(events.size())];
+        auto& consent = app_.consent();
+        if (event == "info-updated") consent.deliverInfoUpdated(platform::ConsentZone::Gdpr, platform::ConsentStatus::Unknown);
+        if (event == "info-failed") consent.deliverInfoFailed(static_cast<int>(pick(5)), "soak");
+        if (event == "form-loaded") consent.deliverFormLoaded();
+        if (event == "form-error") consent.deliverFormError("soak");
+        if (event == "form-opened") consent.deliverFormOpened();
+        if (event == "form-closed") consent.deliverFormClosed(platform::ConsentStatus::Personalized);
+        return "consent " + event;
+      }
+      case 5: {
+        const auto names = platform::adEventNames();
+        const platform::AdEventName& event = names[pick(names.size())];
+        std::vector<std::string> arguments;
+        for (platform::EventArgument kind : event.arguments) {
+          switch (kind) {
+            case platform::EventArgument::Flag: arguments.emplace_back(pick(2) == 0 ? "true" : "false"); break;
+            case platform::EventArgument::Integer: arguments.push_back(std::to_string(pick(100))); break;
+            case platform::EventArgument::Number: arguments.push_back(std::to_string(pick(1000)) + ".5"); break;
+            case platform::EventArgument::Text: arguments.emplace_back("coins"); break;
+          }
+        }
+        app_.ads().deliverNamed(event.name, arguments);
+        return "ad " + std::string(event.name);
+      }
+      case 6:
+        app_.ads().setLoaded(pick(2) == 0 ? 3 : 128, pick(2) == 0);
+        return "ad ready";
+      case 7:
+        app_.device().pressBackKeyForNextFrame();
+        return "key back";
+      case 8: {
+        if (pictures.empty()) return "no picture";
+        engine::SceneObject& dragged = *pictures[pick(pictures.size())];
+        if (!dragged.activeInHierarchy()) return "hidden picture";
+        input_.drag(dragged, 0, static_cast<float>(static_cast<int>(pick(21)) - 10));
+        return "drag " + dragged.name();
+      }
+      case 9: {
+        const std::vector<std::string> languages{"en", "ru", "es", "pt", "ar", "de"};
+        app_.device().setLanguage(languages[pick(languages.size())]);
+        return "lang";
+      }
+      case 10: {
+        // A load of the main scene or of a guide, as a scene's button asks for one.
+        const int scenes[] = {2, 2, 11, 16, 21, 1, 0};
+        app_.runtime().loadScene(scenes[pick(std::size(scenes))]);
+        return "load scene";
+      }
+      default: return "wait";
+    }
+  }
+
+  // Frames until the next action: mostly a few, sometimes many seconds.
+  int framesToWait() { return pick(20) == 0 ? static_cast<int>(60 * (1 + pick(30))) : static_cast<int>(1 + pick(30)); }
+
+ private:
+  std::size_t pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+
+  std::string callAnyHandler(engine::Scene& scene) {
+    const auto& scripts = scene.scriptsInTreeOrder();
+    if (scripts.empty()) return "no script";
+    engine::Script& script = *scripts[pick(scripts.size())];
+    const auto& handlers = script.type().handlers();
+    if (handlers.empty()) return "no handler";
+    const engine::HandlerEntry& handler = handlers[pick(handlers.size())];
+    engine::HandlerArg argument;
+    if (handler.argument == engine::ArgKind::Object) {
+      engine::SceneObject* panel = scene.find("s" + std::to_string(1 + pick(15)));
+      argument = panel != nullptr ? panel : &scene.root();
+    } else if (handler.argument == engine::ArgKind::Integer) {
+      const int scenes[] = {2, 11, 16, 21, 7};
+      argument = scenes[pick(std::size(scenes))];
+    }
+    engine::Lifecycle::runHandler(script, handler, argument);
+    return "call " + script.type().name() + "." + handler.name;
+  }
+
+  testing_support::RunningApp& app_;
+  std::mt19937 random_;
+  engine::PointerInput input_{app_.runtime()};
+};
+
+TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
+  const long actions = fromEnvironment("MODCATALOG_SOAK_ACTIONS", 3000);
+  const auto seed = static_cast<unsigned>(fromEnvironment("MODCATALOG_SOAK_SEED", 20261223));
+  start();
+  Soak soak(app(), seed);
+  const std::regex wellFormed(R"(^\d+\.\d{3} [a-z]+( [^\n]*)?$)");
+  double lastTime = 0;
+  for (long action = 1; action <= actions; ++action) {
+    const std::string what = soak.act();
+    const std::string where = "seed " + std::to_string(seed) + ", action " + std::to_string(action) + " (" + what + ")";
+    if (what == "call AdsDemo.Back" && app().scene().buildNumber() == 2) {
+      ASSERT_EQ(visiblePanels().find(','), std::string::npos) << where << ": " << visiblePanels();
+      ASSERT_FALSE(visiblePanels().empty()) << where;
+    }
+    const int frames = soak.framesToWait();
+    for (int frame = 0; frame < frames; ++frame) {
+      app().frames(1);
+      engine::Scene& scene = app().scene();
+      ASSERT_LE(app().services().storage().requestsInFlight(), static_cast<int>(scene.tasks().runningCount()))
+          << where << ": a read request outlived its task";
+    }
+    // The trace stays well formed, and its time never runs backwards.
+    for (const auto& line : app().trace()) {
+      ASSERT_TRUE(std::regex_match(line, wellFormed)) << where << ": " << line;
+      const double time = std::stod(line);
+      ASSERT_GE(time, lastTime) << where << ": " << line;
+      lastTime = time;
+    }
+    app().clearTrace();
+  }
+  app().runtime().loadSceneNow(0);
+  EXPECT_EQ(app().services().storage().requestsInFlight(), 0) << "seed " << seed << ": no request outlives its scene";
+  EXPECT_EQ(app().scene().tasks().runningCount(), 0U);
+  RecordProperty("virtual_seconds", std::to_string(lastTime));
+}
+
+}  // namespace
