@@ -79,16 +79,25 @@ class ScriptTypeBuilder {
  public:
   explicit ScriptTypeBuilder(std::string name) : type_(std::move(name)) {}
 
-  ScriptTypeBuilder& handler(std::string name, void (T::*method)()) {
-    return add(std::move(name), ArgKind::None, [method](T& self, const HandlerArg&) { (self.*method)(); });
+  // A handler may be declared by a base class of the script; it is called on that base.
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ScriptTypeBuilder& handler(std::string name, void (Owner::*method)()) {
+    return add(std::move(name), ArgKind::None,
+               [method](T& self, const HandlerArg&) { (static_cast<Owner&>(self).*method)(); });
   }
-  ScriptTypeBuilder& handler(std::string name, void (T::*method)(SceneObject*)) {
-    return add(std::move(name), ArgKind::Object,
-               [method](T& self, const HandlerArg& arg) { (self.*method)(std::get<SceneObject*>(arg)); });
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ScriptTypeBuilder& handler(std::string name, void (Owner::*method)(SceneObject*)) {
+    return add(std::move(name), ArgKind::Object, [method](T& self, const HandlerArg& arg) {
+      (static_cast<Owner&>(self).*method)(std::get<SceneObject*>(arg));
+    });
   }
-  ScriptTypeBuilder& handler(std::string name, void (T::*method)(int)) {
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ScriptTypeBuilder& handler(std::string name, void (Owner::*method)(int)) {
     return add(std::move(name), ArgKind::Integer,
-               [method](T& self, const HandlerArg& arg) { (self.*method)(std::get<int>(arg)); });
+               [method](T& self, const HandlerArg& arg) { (static_cast<Owner&>(self).*method)(std::get<int>(arg)); });
   }
 
   // A field holding a scene object, or an element whose object is reported; the field may be

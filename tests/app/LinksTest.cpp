@@ -5,6 +5,7 @@
 #include "links/Share.h"
 #include "links/Stars.h"
 #include "links/starsactive.h"
+#include "platform/engine/Lifecycle.h"
 #include "support/MainScene.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST_F(LinksTest, ThePolicyLinkOpensTheRecordsAddressUnchanged) {
   app().clearTrace();
   app().scene().findScript<OpenPolicy>()->Click();
   EXPECT_EQ(app().trace(), std::vector<std::string>{"15.000 url " + std::string(ModConfig::privacyPolicyURL)});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LinksTest, HandlersThatABaseClassDeclaresRunOnTheirScriptFromAButtonOrACall) {
+  start();
+  bringUpPrompt();
+  const std::pair<const char*, const char*> handlers[] = {
+      {"AdsDemo", "showInterstitial"}, {"LoadFile", "LoadingFile"}, {"CloseRatImage", "Open"}, {"CloseRat", "CloseRate"}};
+  for (const auto& [scriptName, handlerName] : handlers) {
+    engine::Script* script = app().scene().findScript(scriptName);
+    ASSERT_NE(script, nullptr) << scriptName;
+    const engine::HandlerEntry* handler = script->type().handler(handlerName);
+    ASSERT_NE(handler, nullptr) << scriptName << "." << handlerName;
+    engine::Lifecycle::runHandler(*script, *handler, {});
+  }
+  EXPECT_TRUE(app().traceOf("error").empty());
+  EXPECT_FALSE(app().object("ratingWindow").activeSelf()) << "CloseRat.CloseRate ran on the prompt";
+  EXPECT_EQ(app().linesWith("api ads can-show 3").size(), 1U) << "AdsDemo.showInterstitial ran";
 }
 
 }  // namespace
