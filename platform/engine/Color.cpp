@@ -46,6 +46,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<Color> parseHexDigits(std::string_view digits) {
+  // The length goes first: the digits are read into room for the longest form only.
+  if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) return std::nullopt;
   std::array<int, 8> values{};
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const auto value = hexDigit(digits[i]);

@@ -32,6 +32,14 @@ std::size_t characterLength(std::string_view text) {
   return length;
 }
 
+// U+0080 to U+009F are controls too, and some terminals act on them (U+009B starts an escape
+// sequence) instead of showing them.
+bool isControlCharacter(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (lead < 0x20 || lead == 0x7F) return true;
+  return lead == 0xC2 && character.size() == 2 && static_cast<unsigned char>(character[1]) <= 0x9F;
+}
+
 std::string escapedByte(unsigned char byte) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   return {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0x0F]};
@@ -49,11 +57,11 @@ std::string excerpt(std::string_view text, std::size_t maxBytes) {
       quoted += "…";
       break;
     }
-    const auto lead = static_cast<unsigned char>(text[taken]);
-    if (length == 0 || lead < 0x20 || lead == 0x7F) {
-      quoted += escapedByte(lead);
+    const std::string_view character = text.substr(taken, step);
+    if (length == 0 || isControlCharacter(character)) {
+      for (const char byte : character) quoted += escapedByte(static_cast<unsigned char>(byte));
     } else {
-      quoted.append(text.substr(taken, step));
+      quoted.append(character);
     }
     taken += step;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine/Color.h"
 
 namespace {
@@ -31,6 +33,11 @@ TEST(HtmlColor, ParsesTheHexFormsAndCommonNamesAndNothingElse) {
   for (const auto& colorCase : cases) {
     EXPECT_EQ(engine::parseHtmlColor(colorCase.text), colorCase.expected) << '"' << colorCase.text << '"';
   }
+}
+
+TEST(HtmlColor, MoreDigitsThanTheLongestFormDoNotParse) {
+  const std::string cases[] = {"#123456789", "#EA07EA000", "#" + std::string(200, 'f')};
+  for (const auto& text : cases) EXPECT_EQ(engine::parseHtmlColor(text), std::nullopt) << text.size() << " bytes";
 }
 
 TEST(HtmlColor, PrintsAsUpperCaseRgba) { EXPECT_EQ(engine::toHex({234, 7, 0, 255}), "#EA0700FF"); }

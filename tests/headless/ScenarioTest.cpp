@@ -126,6 +126,9 @@ TEST(Scenario, AMessageShowsControlBytesAsEscapes) {
       {"a terminal escape sequence", "\x1B[2Jwait 1", "scenario:1: unknown command '\\x1B[2Jwait'"},
       {"a delete", "wait\x7F" " 1", "scenario:1: unknown command 'wait\\x7F'"},
       {"a byte that is not UTF-8", "w\xFF" "ait 1", "scenario:1: unknown command 'w\\xFFait'"},
+      {"a C1 control character (CSI)", "wait\xC2\x9B" "2J 1", "scenario:1: unknown command 'wait\\xC2\\x9B2J'"},
+      {"a next-line character", "wa\xC2\x85it 1", "scenario:1: unknown command 'wa\\xC2\\x85it'"},
+      {"the first character after the controls is kept", "wait\xC2\xA0 1", "scenario:1: unknown command 'wait\xC2\xA0'"},
   };
   for (const auto& [reason, text, message] : cases) EXPECT_EQ(errorOf(text), message) << reason;
 }
