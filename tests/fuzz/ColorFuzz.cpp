@@ -8,26 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzFailure.h"
 #include "platform/engine/Color.h"
 
 namespace {
 
-// The detail goes to a terminal, so its bytes outside printable ASCII are shown as \xNN.
-[[noreturn]] void fail(const char* what, std::string_view detail) {
-  std::string shown;
-  for (const char c : detail.substr(0, 400)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      shown += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-  }
-  std::fprintf(stderr, "colour fuzz: %s: [%s]\n", what, shown.c_str());
-  std::abort();
-}
+[[noreturn]] void fail(const char* what, std::string_view detail) { fuzzing::fail("colour", what, detail); }
 
 std::string upperAscii(std::string_view text) {
   std::string upper(text);

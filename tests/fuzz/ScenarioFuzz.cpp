@@ -11,6 +11,7 @@
 #include <string_view>
 #include <variant>
 
+#include "FuzzFailure.h"
 #include "platform/host/Scenario.h"
 
 namespace {
@@ -18,22 +19,7 @@ namespace {
 // Long enough for any message of the parser, short enough that a message cannot carry a whole token.
 constexpr std::size_t kLongestMessage = 300;
 
-// The detail goes to a terminal, so its bytes outside printable ASCII are shown as \xNN.
-[[noreturn]] void fail(const char* what, std::string_view detail = {}) {
-  std::string shown;
-  for (const char c : detail.substr(0, 400)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      shown += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-  }
-  std::fprintf(stderr, "scenario fuzz: %s: [%s]\n", what, shown.c_str());
-  std::abort();
-}
+[[noreturn]] void fail(const char* what, std::string_view detail = {}) { fuzzing::fail("scenario", what, detail); }
 
 // The code points of well-formed UTF-8, written out here rather than taken from Excerpt.cpp so that
 // a fault there cannot hide itself; nothing when the text is not well formed.
