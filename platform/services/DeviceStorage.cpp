@@ -20,7 +20,8 @@ void readWhole(detail::ReadState& state) {
   const auto failWith = [&state](int error) {
     state.failed = true;
     state.error = "Cannot read " + state.path + ": " + reason(error);
-    state.body.clear();
+    state.mapped = FileMapping();
+    state.read.clear();
   };
   const int descriptor = ::open(state.path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return failWith(errno);
@@ -34,7 +35,13 @@ void readWhole(detail::ReadState& state) {
     ::close(descriptor);
     return failWith(EISDIR);
   }
-  if (S_ISREG(info.st_mode)) state.body.reserve(static_cast<std::size_t>(info.st_size));
+  if (S_ISREG(info.st_mode) && info.st_size > 0) {
+    state.mapped = FileMapping(descriptor, static_cast<std::size_t>(info.st_size));
+    if (state.mapped) {
+      ::close(descriptor);
+      return;
+    }
+  }
   std::uint8_t chunk[1 << 16];
   while (!state.released.load()) {
     const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
@@ -45,7 +52,7 @@ void readWhole(detail::ReadState& state) {
       return failWith(error);
     }
     if (count == 0) break;
-    state.body.insert(state.body.end(), chunk, chunk + count);
+    state.read.insert(state.read.end(), chunk, chunk + count);
   }
   ::close(descriptor);
 }
@@ -98,7 +105,7 @@ const std::string& AssetRequest::error() const {
 
 std::span<const std::uint8_t> AssetRequest::body() const {
   if (!state_ || !isDone()) return {};
-  return state_->body;
+  return state_->body();
 }
 
 DeviceStorage::DeviceStorage(engine::Runtime& runtime, StorageLocations locations, ReadTiming timing)

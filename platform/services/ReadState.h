@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Runtime.h"
+#include "platform/services/FileMapping.h"
 
 namespace platform::detail {
 
@@ -27,7 +29,11 @@ struct ReadState {
   std::atomic<bool> released{false};
   bool failed{false};
   std::string error;
-  std::vector<std::uint8_t> body;
+  // A regular file's bytes are mapped, which holds them once, shared with the system's cache; other
+  // files are read into `read`.
+  FileMapping mapped;
+  std::vector<std::uint8_t> read;
+  std::span<const std::uint8_t> body() const { return mapped ? mapped.bytes() : std::span<const std::uint8_t>(read); }
 
   std::shared_ptr<std::atomic<int>> inFlight;
 };
