@@ -10,7 +10,6 @@ binary=$1
 scenario=$2
 base=${3:-${scenario%.txt}}
 assets=${4:-}
-[ -n "$base" ] || base=${scenario%.txt}
 data=$(mktemp -d)
 actual=$(mktemp)
 errors=$(mktemp)
