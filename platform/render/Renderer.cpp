@@ -110,10 +110,43 @@ void Renderer::drawPicture(const engine::Picture& picture, const SDL_Rect& rect)
   SDL_Texture* texture = found->second.get();
   if (texture == nullptr) return;
   const SDL_Rect target = figure ? fitSkinFigure(rect) : fitPicture(texture, rect);
+  if (!figure) texture = atDrawnSize(picture.assetPath(), texture, target);
   const engine::Color tint = picture.color();
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_RenderCopy(target_, texture, nullptr, &target);
+}
+
+SDL_Texture* Renderer::atDrawnSize(const std::string& assetPath, SDL_Texture* texture, const SDL_Rect& target) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  if (width == target.w && height == target.h) return texture;
+  // Scaled once into a texture of the drawn size, copied as it is (no blending, no tint), so that
+  // later frames copy it without scaling; the pixels are those of a scaled draw.
+  const std::string key = assetPath + '\x1f' + std::to_string(target.w) + 'x' + std::to_string(target.h);
+  auto found = scaledPictures_.find(key);
+  if (found == scaledPictures_.end()) {
+    TextureHandle scaled(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.w, target.h));
+    SDL_Texture* previous = SDL_GetRenderTarget(target_);
+    if (scaled && SDL_SetRenderTarget(target_, scaled.get()) == 0) {
+      SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+      SDL_RenderClear(target_);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_RenderCopy(target_, texture, nullptr, nullptr);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderTarget(target_, previous);
+      SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
+    } else {
+      scaled.reset();
+    }
+    found = scaledPictures_.emplace(key, std::move(scaled)).first;
+  }
+  return found->second ? found->second.get() : texture;
 }
 
 // Null after one error line, so a picture that cannot be shown is reported once, not every frame.

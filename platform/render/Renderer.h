@@ -31,6 +31,8 @@ class Renderer {
   void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed);
   void drawPicture(const engine::Picture& picture, const SDL_Rect& rect);
   TextureHandle loadPicture(const std::string& assetPath, bool asSkinFigure);
+  // The picture's texture scaled to the size it is drawn at, made at its first draw at that size.
+  SDL_Texture* atDrawnSize(const std::string& assetPath, SDL_Texture* texture, const SDL_Rect& target);
   void drawLabel(const engine::TextLabel& label, const SDL_Rect& rect);
   void fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth);
   void drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color);
@@ -44,6 +46,7 @@ class Renderer {
   FontLibrary& fonts_;
   std::map<std::string, TextureHandle> pictures_;
   std::map<std::string, TextureHandle> skinFigures_;
+  std::map<std::string, TextureHandle> scaledPictures_;
   std::map<std::string, CachedText> labels_;
   std::map<std::string, CachedText> overlayTexts_;
   // The label textures belong to one scene, told apart by its serial number.
