@@ -35,7 +35,6 @@ const LocalizedText* named(std::string_view name) {
       {"guideTitle", &guideTitle},
       {"guideSteps", &guideSteps},
       {"backToApp", &backToApp},
-      {"shareNote", &shareNote},
       {"skin1", &skin1},
       {"skin2", &skin2},
       {"skin3", &skin3},

@@ -73,9 +73,6 @@ inline constexpr LocalizedText guideSteps{
     "الإضافات.\n3. العب وابحث عن الكتل الجديدة في مخزونك."};
 inline constexpr LocalizedText backToApp{"Back to the app", "Вернуться в приложение", "Volver a la app",
                                          "Voltar ao app", "العودة إلى التطبيق"};
-inline constexpr LocalizedText shareNote{"Link copied to the clipboard", "Ссылка скопирована в буфер обмена",
-                                         "Enlace copiado al portapapeles", "Link copiado para a área de transferência",
-                                         "تم نسخ الرابط إلى الحافظة"};
 inline constexpr LocalizedText skin1{"Skin 1", "Скин 1", "Skin 1", "Skin 1", "مظهر الشخصية 1"};
 inline constexpr LocalizedText skin2{"Skin 2", "Скин 2", "Skin 2", "Skin 2", "مظهر الشخصية 2"};
 inline constexpr LocalizedText skin3{"Skin 3", "Скин 3", "Skin 3", "Skin 3", "مظهر الشخصية 3"};

@@ -17,7 +17,7 @@ const engine::ScriptType& LocalizedLabel::type() const {
 
 void LocalizedLabel::onBecameActive() {
   engine::TextLabel* label = object()->label();
-  const app::LocalizedText* chosen = text_ ? &*text_ : captions::named(caption);
+  const app::LocalizedText* chosen = captions::named(caption);
   if (chosen == nullptr) return;
   const std::string_view text = chosen->now();
   if (label != nullptr && label->text() != text) label->setText(std::string(text));

@@ -26,11 +26,6 @@ const engine::ScriptType& backAndroid1::type() const {
   return scriptType;
 }
 
-void backAndroid1::wirePanels(const std::array<engine::SceneObject*, 15>& panels) {
-  engine::SceneObject** fields[] = {&s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8, &s9, &s10, &s11, &s12, &s13, &s14, &s15};
-  for (std::size_t i = 0; i < panels.size(); ++i) *fields[i] = panels[i];
-}
-
 void backAndroid1::NotAd(engine::SceneObject* scene) {
   for (engine::SceneObject* panel : {s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15}) {
     if (panel != nullptr) panel->setActive(false);

@@ -2,8 +2,6 @@
 // the key shows the panel this script names, without any advertisement.
 #pragma once
 
-#include <array>
-
 #include "platform/engine/Script.h"
 
 class backAndroid1 : public engine::Script {
@@ -28,9 +26,6 @@ class backAndroid1 : public engine::Script {
   engine::SceneObject* s13{nullptr};
   engine::SceneObject* s14{nullptr};
   engine::SceneObject* s15{nullptr};
-
-  // Points the fifteen panel references at the scene's panels, as the layout wires them.
-  void wirePanels(const std::array<engine::SceneObject*, 15>& panels);
 
  protected:
   void onFrame() override;
