@@ -30,6 +30,10 @@ def lines(name):
 
 
 def median_of(name, key):
+    # A run that failed (a crash before the moment it was meant to reach) is no figure at all.
+    failed = sum(int(entry.get("failures", 0)) for entry in lines(name))
+    if failed:
+        sys.exit(f"bench_table.py: {failed} of the runs in {name} failed; no figure is taken from it")
     values = [float(entry[key]) for entry in lines(name) if key in entry]
     return statistics.median(values) if values else float("nan")
 
@@ -93,7 +97,7 @@ start_ns = median_of("start_app.txt", "median_ns")
 linked_ns = median_of("start_linked_empty.txt", "median_ns")
 row("3 fixed cost: one-frame scenario, start to exit", fmt_ns(start_ns), f"{fmt_ns(true_ns)} (`true`)",
     f"{start_ns / true_ns:.1f}", "≤ ref + 5 ms", verdict(start_ns <= true_ns + 5e6))
-row("3 (where) empty main linked to the same libraries", fmt_ns(linked_ns), f"{fmt_ns(true_ns)} (`true`)",
+row("3 (where) empty main linked to the drawing's libraries", fmt_ns(linked_ns), f"{fmt_ns(true_ns)} (`true`)",
     f"{linked_ns / true_ns:.1f}", "—", "—")
 font = re.compile(r'"[^"]+\.(ttf|otf|ttc|pfb)"', re.IGNORECASE)
 for scenario, label, want in [("one_frame", "without `shot`", 0), ("one_shot", "with `shot` (control)", None)]:
@@ -131,8 +135,12 @@ row("5 (where) s5's pictures scaled on every draw", fmt_ns(each), f"{fmt_ns(once
 # 6. The window host.
 app_first = median_of("first_present_app.txt", "median_ns")
 bare_first = median_of("first_present_bare.txt", "median_ns")
-row("6 window: start to first presented frame", fmt_ns(app_first), f"{fmt_ns(bare_first)} (bare SDL window)",
-    f"{app_first / bare_first:.2f}", "≤ 1.1 × ref", verdict(app_first <= 1.1 * bare_first))
+app_whole = median_of("whole_frame_app.txt", "median_ns")
+row("6 window: start to first presented frame (the scene's background)", fmt_ns(app_first),
+    f"{fmt_ns(bare_first)} (bare SDL window)", f"{app_first / bare_first:.2f}", "≤ 1.1 × ref",
+    verdict(app_first <= 1.1 * bare_first))
+row("6 window: start to the whole first frame (texts and pictures)", fmt_ns(app_whole),
+    f"{fmt_ns(bare_first)} (bare SDL window)", f"{app_whole / bare_first:.2f}", "—", "—")
 before, after = (lines(name)[0] for name in ("idle_before.txt", "idle_after.txt"))
 seconds = float(after["time"]) - float(before["time"])
 ticks = int(after["ticks"]) - int(before["ticks"])

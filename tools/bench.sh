@@ -19,11 +19,14 @@ window_part() {
   local shim="$programs/libmodcatalog_first_present.so"
   local data
   data=$(mktemp -d)
+  # The app presents its scene's background first and its whole first frame second.
   for _ in $(seq "$rounds"); do
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AT_FIRST_PRESENT=1 "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" \
+    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=1 "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" \
       >>"$results/first_present_bare.txt"
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AT_FIRST_PRESENT=1 "$timer" 1 --quiet -- "$app" --data-dir "$data" \
+    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=1 "$timer" 1 --quiet -- "$app" --data-dir "$data" \
       >>"$results/first_present_app.txt"
+    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 "$timer" 1 --quiet -- "$app" --data-dir "$data" \
+      >>"$results/whole_frame_app.txt"
   done
 
   # Idle: the window after its start-up road, on the home panel, while nothing changes.

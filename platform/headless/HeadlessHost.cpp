@@ -1,11 +1,11 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include "platform/engine/Runtime.h"
+#include "platform/host/Drawing.h"
 #include "platform/host/ScenarioRunner.h"
 #include "platform/host/ServiceOverlays.h"
 #include "platform/host/ServicesFromOptions.h"
 #include "platform/host/TraceWriter.h"
-#include "platform/render/OffscreenCanvas.h"
 #include "platform/services/ServiceStack.h"
 
 namespace host {
@@ -25,11 +25,11 @@ int runHeadless(const AppDefinition& app, const Options& options, const std::vec
 
   addScenes(runtime, app);
   runtime.loadSceneNow(app.firstScene);
-  // The canvas is made at the first shot, so that runs without one need no fonts or pictures.
-  std::unique_ptr<render::OffscreenCanvas> canvas;
+  // The canvas is made at the first shot, so that runs without one load no drawing, fonts or pictures.
+  std::unique_ptr<ShotCanvas> canvas;
   const auto shot = [&](const std::string& file) -> std::optional<std::string> {
     try {
-      if (!canvas) canvas = std::make_unique<render::OffscreenCanvas>(options.assetsDir);
+      if (!canvas) canvas = drawing().canvas(options.assetsDir);
     } catch (const std::exception& failure) {
       return failure.what();
     }

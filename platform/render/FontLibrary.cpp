@@ -61,6 +61,7 @@ const FontFace& FontLibrary::faceFor(char32_t codepoint, bool bold) {
     for (int i = 0; i < fonts->nfont; ++i) {
       if (hasCodepoint(fonts->fonts[i], codepoint)) {
         chosen = faceOf(fonts->fonts[i]);
+        rememberCharset(chosen, fonts->fonts[i]);
         break;
       }
     }
@@ -68,6 +69,15 @@ const FontFace& FontLibrary::faceFor(char32_t codepoint, bool bold) {
   }
   FcPatternDestroy(pattern);
   return faceByCodepoint_.emplace(key, chosen).first->second;
+}
+
+// The character set that fontconfig's cache holds for the face, so that covers() need not read the
+// font file to learn it.
+void FontLibrary::rememberCharset(const FontFace& face, FcPattern* font) {
+  if (face.file.empty() || charsets_.contains(face)) return;
+  FcCharSet* charset = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) return;
+  charsets_.emplace(face, FcCharSetCopy(charset));
 }
 
 bool FontLibrary::covers(const FontFace& face, char32_t codepoint) {

@@ -3,6 +3,8 @@
 // family that lacks a script is never used for it. Open fonts are kept per file, size and weight.
 #pragma once
 
+#include <fontconfig/fontconfig.h>
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -32,6 +34,8 @@ class FontLibrary {
   TTF_Font* open(const FontFace& face, int pixelSize);
 
  private:
+  void rememberCharset(const FontFace& face, FcPattern* font);
+
   std::map<std::pair<char32_t, bool>, FontFace> faceByCodepoint_;
   std::map<FontFace, void*> charsets_;
   std::map<std::tuple<FontFace, int>, FontHandle> open_;

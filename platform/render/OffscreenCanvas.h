@@ -32,7 +32,8 @@ class OffscreenCanvas {
   std::unique_ptr<Renderer> drawing_;
 };
 
-// Brings up SDL's video (dummy driver when there is no display wanted), PNG loading and fonts once.
+// Brings up SDL's video (dummy driver when there is no display wanted) and PNG loading once; the
+// text libraries start with the first FontLibrary, which may be made on another thread meanwhile.
 void initialiseSdl(bool withDisplay);
 
 }  // namespace render

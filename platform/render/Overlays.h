@@ -5,23 +5,12 @@
 
 #include <SDL2/SDL.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/engine/Geometry.h"
+#include "platform/render/OverlayState.h"
 
 namespace render {
-
-struct OverlayState {
-  bool banner{false};
-  // The advertisement on screen: 3 an interstitial, 128 a rewarded video.
-  std::optional<int> advertisement;
-  double rewardSecondsLeft{0};
-  bool consentForm{false};
-  // A short note of the platform's own, such as where a shared text went.
-  bool sharedToClipboard{false};
-  std::string language{"en"};
-};
 
 namespace overlay_layout {
 inline constexpr SDL_Rect banner{0, engine::kCanvasPixelHeight - 80, engine::kCanvasPixelWidth, 80};

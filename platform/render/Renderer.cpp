@@ -46,6 +46,13 @@ constexpr engine::Color kAdBadge{255, 204, 0, 255};
 
 }  // namespace
 
+void drawBackdrop(SDL_Renderer* target, const engine::Scene& scene) {
+  const engine::Image* image = scene.root().activeSelf() ? scene.root().image() : nullptr;
+  const engine::Color color = image != nullptr ? image->color() : engine::Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255);
+  SDL_RenderClear(target);
+}
+
 Renderer::Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts)
     : target_(target), assetsDir_(std::move(assetsDir)), fonts_(fonts) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);

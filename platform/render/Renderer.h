@@ -14,6 +14,10 @@
 
 namespace render {
 
+// The scene's own background alone, over black bars: what a window shows at once, while the fonts
+// and pictures of its first whole frame are still being read.
+void drawBackdrop(SDL_Renderer* target, const engine::Scene& scene);
+
 class Renderer {
  public:
   Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts);

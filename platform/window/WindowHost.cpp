@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <stdexcept>
 
@@ -50,6 +51,8 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
     std::cerr << (level == engine::LogLevel::Error ? "error: " : "") << text << '\n';
   });
 
+  // Finding the fonts takes a while and needs no window: it goes on beside SDL's start.
+  auto fonts = std::async(std::launch::async, [] { return std::make_unique<render::FontLibrary>(); });
   render::initialiseSdl(true);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const SDL_Rect size = startSize();
@@ -61,11 +64,17 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   // The canvas keeps its shape in any window: scaled to fit, with bars where the shapes differ.
   SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
-  fonts_ = std::make_unique<render::FontLibrary>();
-  drawing_ = std::make_unique<render::Renderer>(renderer_.get(), options.assetsDir, *fonts_);
 
   addScenes(runtime_, app_);
   runtime_.loadSceneNow(app_.firstScene);
+  // The window shows the scene's background at once instead of an empty frame; the whole first
+  // frame, with its texts and pictures, follows at the first frame().
+  if (const engine::Scene* scene = runtime_.currentScene()) {
+    render::drawBackdrop(renderer_.get(), *scene);
+    SDL_RenderPresent(renderer_.get());
+  }
+  fonts_ = fonts.get();
+  drawing_ = std::make_unique<render::Renderer>(renderer_.get(), options.assetsDir, *fonts_);
 }
 
 WindowHost::~WindowHost() {

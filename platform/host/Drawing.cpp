@@ -1,0 +1,42 @@
+#include "platform/host/Drawing.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+constexpr const char* kModuleFile = "modcatalog_drawing.so";
+
+// The module is looked for beside the program itself, never on a search path, so that no
+// environment can put other code in its place.
+std::filesystem::path modulePath() {
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) throw std::runtime_error("cannot find the program's own folder: " + error.message());
+  return program.parent_path() / kModuleFile;
+}
+
+const Drawing& openModule() {
+  const auto path = modulePath();
+  // Opened for good: what the module made (SDL's state, fonts, textures) lives until the program ends.
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (module == nullptr) throw std::runtime_error(std::string("cannot load the drawing: ") + dlerror());
+  auto* entry = reinterpret_cast<DrawingEntryPoint>(dlsym(module, kDrawingEntryPoint));
+  if (entry == nullptr) throw std::runtime_error("cannot load the drawing: " + path.string() + " has no entry point");
+  return *entry();
+}
+
+}  // namespace
+
+const Drawing& drawing() {
+  static std::once_flag opened;
+  static const Drawing* module = nullptr;
+  std::call_once(opened, [] { module = &openModule(); });
+  return *module;
+}
+
+}  // namespace host

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The drawing is a module the program opens at its first shot: a run without one loads none of
+# SDL's libraries, a shot loads them and writes a PNG, and a program whose module is missing says so
+# at the shot and still runs scenarios that draw nothing.
+set -uo pipefail
+binary=$1
+assets=$2
+workspace=$(mktemp -d)
+trap 'rm -rf "$workspace"' EXIT
+printf 'frame\n' >"$workspace/frame.txt"
+printf 'frame\nshot %s/home.png\n' "$workspace" >"$workspace/shot.txt"
+status=0
+
+fail() {
+  printf '%s\n' "$1"
+  status=1
+}
+
+# The dynamic loader lists on stderr every object it opens.
+run() {
+  local program=$1 scenario=$2
+  LD_DEBUG=files "$program" --headless --scenario "$scenario" --assets "$assets" --data-dir "$workspace/data" \
+    >"$workspace/stdout" 2>"$workspace/loaded"
+}
+
+run "$binary" "$workspace/frame.txt" || fail "a run without a shot failed: $(tail -3 "$workspace/loaded")"
+if grep -q 'libSDL2\|modcatalog_drawing' "$workspace/loaded"; then
+  fail "a run without a shot loaded the drawing: $(grep -o 'file=[^ ]*' "$workspace/loaded" | sort -u | tr '\n' ' ')"
+fi
+
+run "$binary" "$workspace/shot.txt" || fail "a shot failed: $(grep -v '^ *[0-9]*:' "$workspace/loaded")"
+grep -q 'modcatalog_drawing.so' "$workspace/loaded" || fail "a shot did not load the drawing module"
+grep -q 'libSDL2' "$workspace/loaded" || fail "a shot did not load SDL"
+if [ "$(head -c 8 "$workspace/home.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+  fail "the shot wrote no PNG"
+fi
+
+# The program alone, without its module beside it.
+mkdir "$workspace/alone"
+cp "$binary" "$workspace/alone/modcatalog"
+rm -f "$workspace/home.png"
+"$workspace/alone/modcatalog" --headless --scenario "$workspace/frame.txt" --assets "$assets" \
+  --data-dir "$workspace/data" >/dev/null 2>&1 || fail "without the module, a run without a shot failed"
+"$workspace/alone/modcatalog" --headless --scenario "$workspace/shot.txt" --assets "$assets" \
+  --data-dir "$workspace/data" >/dev/null 2>"$workspace/stderr"
+code=$?
+expected="scenario:2: shot $workspace/home.png: cannot load the drawing: $workspace/alone/modcatalog_drawing.so: cannot open shared object file: No such file or directory"
+[ "$code" = 2 ] || fail "without the module, a shot exited $code, expected 2"
+[ "$(cat "$workspace/stderr")" = "$expected" ] || fail "without the module: $(cat "$workspace/stderr")"
+[ ! -e "$workspace/home.png" ] || fail "without the module, a shot still wrote a file"
+
+exit $status
