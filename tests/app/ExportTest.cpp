@@ -2,11 +2,14 @@
 // the press; what a missing asset, a failed write and a discarded task leave behind.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "catalog/ModConfig.h"
 #include "install/down.h"
 #include "skins/SelectMod.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unprivileged.h"
 #include "support/MainScene.h"
 
 namespace {
@@ -66,33 +69,84 @@ TEST_F(ExportTest, ExportingAgainReplacesTheCopyByteForByteAndOpensItAgain) {
   EXPECT_EQ(app().linesWith(" open ").size(), 2U);
 }
 
-TEST_F(ExportTest, AMissingAssetIsOneLogLineWithNoCopyAndNoOpener) {
-  const fs::path empty = fs::path(testing_support::ScratchDirectory().path()).parent_path() / "modcatalog-no-assets";
-  start({.storage = {.assets = empty.string()}});
-  SelectMod::MOD = 1;
-  app().clearTrace();
-  exportChosen();
-  EXPECT_EQ(untimed(app().trace()),
-            (std::vector<std::string>{"log Cannot read " + (empty / ModConfig::FileName1).string() + ": No such file or directory"}));
-  EXPECT_FALSE(fs::exists(copyOf(ModConfig::FileName1)));
+TEST_F(ExportTest, AnAssetThatCannotBeReadIsOneLogLineWithNoCopyAndNoOpener) {
+  const testing_support::ScratchDirectory scratch;
+  const fs::path assets = fs::path(scratch.path()) / "assets";
+  const fs::path asset = assets / ModConfig::FileName1;
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<testing_support::ClosedPath>()> arrange;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no assets folder", [] { return nullptr; }, "No such file or directory"},
+      {"a file that may not be read",
+       [&] {
+         fs::create_directories(assets);
+         std::ofstream(asset, std::ios::binary) << "a package";
+         return std::make_unique<testing_support::ClosedPath>(asset, fs::perms::owner_write, scratch.path());
+       },
+       "Permission denied"},
+      {"a folder under the package's name",
+       [&] {
+         fs::remove(asset);
+         fs::create_directories(asset);
+         return nullptr;
+       },
+       "Is a directory"},
+  };
+  for (const auto& [what, arrange, reason] : cases) {
+    SCOPED_TRACE(what);
+    start({.storage = {.assets = assets.string()}});
+    SelectMod::MOD = 1;
+    app().clearTrace();
+    {
+      const auto closed = arrange();
+      exportChosen();
+    }
+    EXPECT_EQ(untimed(app().trace()), (std::vector<std::string>{"log Cannot read " + asset.string() + ": " + reason}));
+    EXPECT_FALSE(fs::exists(copyOf(ModConfig::FileName1)));
+    EXPECT_EQ(app().services().storage().requestsInFlight(), 0);
+  }
 }
 
 TEST_F(ExportTest, AWriteThatFailsKeepsTheEarlierCopyEndsTheTaskAsOneErrorLineAndOpensNothing) {
   start();
   SelectMod::MOD = 3;
   exportChosen();
-  std::ofstream(copyOf(ModConfig::FileName3), std::ios::binary) << "earlier copy";
-  app().clearTrace();
-  {
-    const testing_support::FileSizeLimit full(16);
-    exportChosen();
+  const fs::path files = copyOf(ModConfig::FileName3).parent_path();
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<void>()> arrange;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a file-size limit", [] { return std::make_shared<testing_support::FileSizeLimit>(16); }, "File too large"},
+      {"a read-only folder",
+       [&] {
+         return std::make_shared<testing_support::ClosedPath>(files, fs::perms::owner_read | fs::perms::owner_exec |
+                                                                         fs::perms::others_read | fs::perms::others_exec,
+                                                              app().dataDirectory());
+       },
+       "Permission denied"},
+  };
+  for (const auto& [what, arrange, reason] : cases) {
+    SCOPED_TRACE(what);
+    std::ofstream(copyOf(ModConfig::FileName3), std::ios::binary) << "earlier copy";
+    app().clearTrace();
+    {
+      const auto failing = arrange();
+      exportChosen();
+    }
+    EXPECT_EQ(contentOf(copyOf(ModConfig::FileName3)), "earlier copy");
+    const auto errors = app().traceOf("error");
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("A frame task of down ended: Cannot write"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(reason), std::string::npos) << errors[0];
+    EXPECT_TRUE(app().linesWith(" open ").empty());
+    EXPECT_EQ(app().services().storage().requestsInFlight(), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(files), fs::directory_iterator{}), 1) << "no temporary file left";
   }
-  EXPECT_EQ(contentOf(copyOf(ModConfig::FileName3)), "earlier copy");
-  const auto errors = app().traceOf("error");
-  ASSERT_EQ(errors.size(), 1U);
-  EXPECT_NE(errors[0].find("A frame task of down ended: Cannot write"), std::string::npos) << errors[0];
-  EXPECT_TRUE(app().linesWith(" open ").empty());
-  EXPECT_EQ(app().services().storage().requestsInFlight(), 0);
 }
 
 TEST_F(ExportTest, ATaskDiscardedWhileItWaitsReleasesItsRequestAndWritesNothing) {
