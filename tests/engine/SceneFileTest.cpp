@@ -8,6 +8,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "support/AppFixture.h"
 
 namespace {
 
@@ -37,8 +38,9 @@ class Target : public engine::Script {
 class SceneFileTest : public ::testing::Test {
  protected:
   SceneFileTest() { registry.add<Target>("Target"); }
+  // In a folder of the test's own, since tests run side by side.
   std::string write(const std::string& text) {
-    const std::string path = (std::filesystem::temp_directory_path() / "modcatalog-scene-test.json").string();
+    const std::string path = (std::filesystem::path(scratch.path()) / "modcatalog-scene-test.json").string();
     std::ofstream(path) << text;
     return path;
   }
@@ -48,6 +50,7 @@ class SceneFileTest : public ::testing::Test {
     return runtime.checkLayout(4);
   }
 
+  testing_support::ScratchDirectory scratch;
   engine::VirtualClock clock{60};
   engine::Device device;
   engine::Runtime runtime{clock, device};
