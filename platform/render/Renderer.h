@@ -14,8 +14,9 @@
 
 namespace render {
 
-// The scene's own background alone, over black bars: what a window shows at once, while the fonts
-// and pictures of its first whole frame are still being read.
+// The whole target cleared in the scene's background colour: what a window shows at once, while the
+// fonts and pictures of its first whole frame are still being read. A clear costs what an empty
+// frame does; a first filled rectangle would wait for the GL driver to compile its pipeline.
 void drawBackdrop(SDL_Renderer* target, const engine::Scene& scene);
 
 class Renderer {
