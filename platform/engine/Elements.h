@@ -101,12 +101,15 @@ class Button final : public Element {
   void press() const;
   bool hasBindings() const { return !bindings_.empty(); }
 
- private:
   struct Binding {
     Script* target;
     std::string handler;
     HandlerArg argument;
   };
+  // What a press runs, in order.
+  const std::vector<Binding>& bindings() const { return bindings_; }
+
+ private:
   std::vector<Binding> bindings_;
 };
 

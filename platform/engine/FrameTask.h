@@ -6,7 +6,9 @@
 // task is cancelled.
 #pragma once
 
+#include <atomic>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -17,6 +19,15 @@ namespace engine {
 class FrameTask {
  public:
   struct promise_type {
+    // Counts the frame while it exists, so that a test can see that none outlives its scene.
+    struct Counted {
+      Counted() noexcept { live.fetch_add(1, std::memory_order_relaxed); }
+      Counted(const Counted&) = delete;
+      Counted& operator=(const Counted&) = delete;
+      ~Counted() { live.fetch_sub(1, std::memory_order_relaxed); }
+      static inline std::atomic<std::size_t> live{0};
+    };
+    Counted counted;
     std::function<bool()> waitIsOver;
     // When the wait is a number of seconds, the clock reading at which it is over; else -1.
     std::int64_t deadline{-1};
@@ -45,6 +56,9 @@ class FrameTask {
   FrameTask(const FrameTask&) = delete;
   FrameTask& operator=(const FrameTask&) = delete;
   ~FrameTask();
+
+  // The coroutine frames of tasks that exist now, anywhere: awaited tasks count one each.
+  static std::size_t liveFrames() { return promise_type::Counted::live.load(std::memory_order_relaxed); }
 
   bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.done(); }

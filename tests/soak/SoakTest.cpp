@@ -1,14 +1,25 @@
 // The main scene under a long seeded random stream of everything a person and the platform can do:
 // buttons, every handler of every script, consent and advertising events, scene loads, the back key,
 // drags and language changes, with waits between them. After every frame it checks what must always
-// hold. A failure names the seed and the action, so the run can be replayed. The number of actions
+// hold. A failure names the seed and the action, so the run can be replayed; so does a crash or a
+// sanitizer's report, which ends the process before any assertion could. The number of actions
 // comes from MODCATALOG_SOAK_ACTIONS (a short run by default) and the seed from MODCATALOG_SOAK_SEED.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include "platform/engine/FrameTask.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/services/AdEventNames.h"
@@ -51,9 +62,12 @@ class Soak {
         if (visible.empty()) return "no visible button";
         engine::SceneObject& pressed = *visible[pick(visible.size())];
         input_.tap(pressed);
+        for (const auto& binding : pressed.button()->bindings()) {
+          if (binding.handler == "Back") return "tap " + pressed.name() + " (Back)";
+        }
         return "tap " + pressed.name();
       }
-      case 3: return callAnyHandler(scene);
+      case 3: return callAnyHandler(scene, buttons);
       case 4: {
         const std::vector<std::string> events{"info-updated", "info-failed", "form-loaded", "form-error", "form-opened",
                                               "form-closed"};
@@ -116,7 +130,10 @@ class Soak {
  private:
   std::size_t pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
 
-  std::string callAnyHandler(engine::Scene& scene) {
+  // Any handler of any script, pressed or not. One that takes an argument gets one that a button of
+  // the layout binds it with: an argument that no button passes would lead to a state that no
+  // person can reach (a prompt's opener showing a panel, say), and the checks would report that.
+  std::string callAnyHandler(engine::Scene& scene, const std::vector<engine::SceneObject*>& buttons) {
     const auto& scripts = scene.scriptsInTreeOrder();
     if (scripts.empty()) return "no script";
     engine::Script& script = *scripts[pick(scripts.size())];
@@ -124,12 +141,15 @@ class Soak {
     if (handlers.empty()) return "no handler";
     const engine::HandlerEntry& handler = handlers[pick(handlers.size())];
     engine::HandlerArg argument;
-    if (handler.argument == engine::ArgKind::Object) {
-      engine::SceneObject* panel = scene.find("s" + std::to_string(1 + pick(15)));
-      argument = panel != nullptr ? panel : &scene.root();
-    } else if (handler.argument == engine::ArgKind::Integer) {
-      const int scenes[] = {2, 11, 16, 21, 7};
-      argument = scenes[pick(std::size(scenes))];
+    if (handler.argument != engine::ArgKind::None) {
+      std::vector<engine::HandlerArg> bound;
+      for (const auto* button : buttons) {
+        for (const auto& binding : button->button()->bindings()) {
+          if (binding.target == &script && binding.handler == handler.name) bound.push_back(binding.argument);
+        }
+      }
+      if (bound.empty()) return "unbound " + handler.name;
+      argument = bound[pick(bound.size())];
     }
     engine::Lifecycle::runHandler(script, handler, argument);
     return "call " + script.type().name() + "." + handler.name;
@@ -140,26 +160,79 @@ class Soak {
   engine::PointerInput input_{app_.runtime()};
 };
 
+// Back always ends with exactly one panel shown, whatever came before: `AdsDemo.Back` hides all
+// fifteen and shows one, and so does the back key through the shown panel's `backAndroid1`.
+bool isBack(const std::string& action) {
+  return action == "call AdsDemo.Back" || action == "key back" || action.ends_with("(Back)");
+}
+
+// The action under way, for a failure that ends the process (a sanitizer's report, a crash) and so
+// never reaches an assertion's message: written out from the death callback or the signal handler.
+char progress[96] = "soak: before the first action\n";
+
+void sayProgress() {
+  const std::size_t length = std::strlen(progress);
+  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, progress, length);
+}
+
+extern "C" void progressOnSignal(int signal) {
+  sayProgress();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+class ProgressOnDeath {
+ public:
+  ProgressOnDeath() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+    __sanitizer_set_death_callback(sayProgress);
+#endif
+    for (int signal : kSignals) previous_.push_back(std::signal(signal, progressOnSignal));
+  }
+  ProgressOnDeath(const ProgressOnDeath&) = delete;
+  ProgressOnDeath& operator=(const ProgressOnDeath&) = delete;
+  ~ProgressOnDeath() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+    __sanitizer_set_death_callback(nullptr);
+#endif
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) std::signal(kSignals[i], previous_[i]);
+  }
+
+ private:
+  static constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+  std::vector<void (*)(int)> previous_;
+};
+
 TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
   const long actions = fromEnvironment("MODCATALOG_SOAK_ACTIONS", 3000);
   const auto seed = static_cast<unsigned>(fromEnvironment("MODCATALOG_SOAK_SEED", 20261223));
   start();
   Soak soak(app(), seed);
+  const ProgressOnDeath progressOnDeath;
   const std::regex wellFormed(R"(^\d+\.\d{3} [a-z]+( [^\n]*)?$)");
   double lastTime = 0;
+  std::uint64_t serial = app().scene().serial();
   for (long action = 1; action <= actions; ++action) {
+    std::snprintf(progress, sizeof progress, "soak: the process ended at seed %u, action %ld\n", seed, action);
     const std::string what = soak.act();
     const std::string where = "seed " + std::to_string(seed) + ", action " + std::to_string(action) + " (" + what + ")";
-    if (what == "call AdsDemo.Back" && app().scene().buildNumber() == 2) {
-      ASSERT_EQ(visiblePanels().find(','), std::string::npos) << where << ": " << visiblePanels();
-      ASSERT_FALSE(visiblePanels().empty()) << where;
-    }
     const int frames = soak.framesToWait();
     for (int frame = 0; frame < frames; ++frame) {
       app().frames(1);
       engine::Scene& scene = app().scene();
       ASSERT_LE(app().services().storage().requestsInFlight(), static_cast<int>(scene.tasks().runningCount()))
           << where << ": a read request outlived its task";
+      // A new scene's tasks begin with its start steps, on its next frame: between the two, not one
+      // task frame of the scene before, nor a request of one, may still exist.
+      if (scene.serial() != serial) {
+        serial = scene.serial();
+        ASSERT_EQ(engine::FrameTask::liveFrames(), 0U) << where << ": a task outlived its scene";
+        ASSERT_EQ(app().services().storage().requestsInFlight(), 0) << where << ": a read request outlived its scene";
+      }
+    }
+    if (isBack(what) && app().scene().buildNumber() == 2) {
+      ASSERT_EQ(visiblePanels().find(','), std::string::npos) << where << ": " << visiblePanels();
+      ASSERT_FALSE(visiblePanels().empty()) << where;
     }
     // The trace stays well formed, and its time never runs backwards.
     for (const auto& line : app().trace()) {
@@ -172,7 +245,7 @@ TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
   }
   app().runtime().loadSceneNow(0);
   EXPECT_EQ(app().services().storage().requestsInFlight(), 0) << "seed " << seed << ": no request outlives its scene";
-  EXPECT_EQ(app().scene().tasks().runningCount(), 0U);
+  EXPECT_EQ(engine::FrameTask::liveFrames(), 0U) << "seed " << seed << ": no task outlives its scene";
   RecordProperty("virtual_seconds", std::to_string(lastTime));
 }
 
