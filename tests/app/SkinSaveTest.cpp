@@ -1,6 +1,7 @@
 // Saving skins to the gallery: the save tasks' log lines, the direct saves' place in the interstitial
 // alternation, the empty sixth slot, and a notice that follows only a save the gallery stored.
 #include <filesystem>
+#include <fstream>
 
 #include "catalog/ModConfig.h"
 #include "skins/SaveSkin.h"
@@ -88,16 +89,24 @@ TEST_F(SkinSaveTest, TheEmptySixthSlotReadsTheAssetsDirectoryItselfAndFails) {
 }
 
 TEST_F(SkinSaveTest, ANoticeFollowsOnlyAStoredImage) {
+  enum class Outcome { Stored, NoAsset, GalleryRefuses };
   struct Case {
     const char* name;
-    bool assetsThere;
+    Outcome outcome;
     bool viaVideo;
   };
-  for (const Case& test : {Case{"direct, stored", true, false}, Case{"direct, failed", false, false},
-                           Case{"paid by a video, stored", true, true}, Case{"paid by a video, failed", false, true}}) {
+  const Case cases[] = {{"direct, stored", Outcome::Stored, false},
+                        {"direct, no asset", Outcome::NoAsset, false},
+                        {"direct, the gallery refuses", Outcome::GalleryRefuses, false},
+                        {"paid by a video, stored", Outcome::Stored, true},
+                        {"paid by a video, no asset", Outcome::NoAsset, true},
+                        {"paid by a video, the gallery refuses", Outcome::GalleryRefuses, true}};
+  for (const Case& test : cases) {
     platform::ServiceSettings settings;
-    if (!test.assetsThere) settings.storage.assets = (fs::temp_directory_path() / "modcatalog-no-assets").string();
+    if (test.outcome == Outcome::NoAsset) settings.storage.assets = (fs::temp_directory_path() / "modcatalog-no-assets").string();
     start(settings);
+    // A file where the pictures folder should be: the image is read, and the gallery cannot store it.
+    if (test.outcome == Outcome::GalleryRefuses) std::ofstream(fs::path(app().dataDirectory()) / "Pictures") << "not a folder";
     SaveSkin& saver = placed();
     app().clearTrace();
     if (test.viaVideo) {
@@ -108,12 +117,14 @@ TEST_F(SkinSaveTest, ANoticeFollowsOnlyAStoredImage) {
     }
     app().runFor(4);
     const auto notices = app().linesWith(test.viaVideo ? "show toast" : "show skinToast");
-    if (!test.assetsThere) {
+    const auto stored = app().linesWith(" gallery ");
+    if (test.outcome != Outcome::Stored) {
       EXPECT_TRUE(notices.empty()) << test.name;
+      EXPECT_TRUE(stored.empty()) << test.name;
+      EXPECT_EQ(app().traceOf("error").size(), test.outcome == Outcome::GalleryRefuses ? 1U : 0U) << test.name;
       continue;
     }
     ASSERT_EQ(notices.size(), 1U) << test.name;
-    const auto stored = app().linesWith(" gallery ");
     ASSERT_EQ(stored.size(), 1U) << test.name;
     // The controller's notice comes a second after the image is stored, the SaveSkin's at once.
     const double storedAt = std::stod(stored[0]);

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/services/FileOpeners.h"
 #include "support/AppFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -160,15 +163,48 @@ TEST_F(StorageTest, TheGalleryStoresPngImagesInTheirAlbumAndRefusesOtherBytes) {
   EXPECT_EQ(lines[2], "error Gallery: Skins Minecraft/other.png is not a PNG image; nothing was saved");
 }
 
-TEST_F(StorageTest, AGalleryThatCannotBeWrittenIsAnErrorLineAndNoStoredImage) {
-  std::ofstream(data() / "not-a-folder") << "a file where the pictures folder should be";
-  platform::DeviceGallery gallery(runtime, [this] { return (data() / "not-a-folder").string(); });
-  bool stored = true;
-  gallery.saveImage(bytesOf(contentOf(assets() / "skin.png")), "Skins Minecraft", "skin.png",
-                    [&stored](bool outcome) { stored = outcome; });
-  EXPECT_FALSE(stored);
-  ASSERT_EQ(lines.size(), 1U);
-  EXPECT_EQ(lines[0].rfind("error Gallery: Cannot write " + (data() / "not-a-folder").string(), 0), 0U) << lines[0];
+TEST_F(StorageTest, AGalleryThatCannotBeWrittenIsAnErrorLineAndKeepsTheEarlierImage) {
+  const std::string png = contentOf(assets() / "skin.png");
+  const fs::path pictures = data() / "Pictures";
+  const fs::path album = pictures / "Skins Minecraft";
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<testing_support::ClosedPath>()> arrange;
+    fs::path named;
+  };
+  const Case cases[] = {
+      {"a file where the pictures folder should be",
+       [&] {
+         std::ofstream(pictures) << "a file where the pictures folder should be";
+         return nullptr;
+       },
+       pictures},
+      {"a read-only album with an earlier image",
+       [&] {
+         fs::remove(pictures);
+         fs::create_directories(album);
+         std::ofstream(album / "skin.png", std::ios::binary) << "the earlier image";
+         return std::make_unique<testing_support::ClosedPath>(
+             album, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec,
+             data());
+       },
+       album},
+  };
+  platform::DeviceGallery gallery(runtime, [&pictures] { return pictures.string(); });
+  for (const auto& [what, arrange, named] : cases) {
+    SCOPED_TRACE(what);
+    lines.clear();
+    bool stored = true;
+    {
+      const auto closed = arrange();
+      gallery.saveImage(bytesOf(png), "Skins Minecraft", "skin.png", [&stored](bool outcome) { stored = outcome; });
+    }
+    EXPECT_FALSE(stored);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].rfind("error Gallery: Cannot write " + named.string(), 0), 0U) << lines[0];
+  }
+  EXPECT_EQ(contentOf(album / "skin.png"), "the earlier image");
+  EXPECT_EQ(std::distance(fs::directory_iterator(album), fs::directory_iterator{}), 1) << "no temporary file left";
 }
 
 TEST_F(StorageTest, TheOpenersCheckTheFileFirstAndHandItOnAsOneArgument) {
