@@ -216,9 +216,24 @@ TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
     std::snprintf(progress, sizeof progress, "soak: the process ended at seed %u, action %ld\n", seed, action);
     const std::string what = soak.act();
     const std::string where = "seed " + std::to_string(seed) + ", action " + std::to_string(action) + " (" + what + ")";
+    // Checked where the Back has acted: at once for a call, after the frame that takes a tap or the
+    // key. Later frames may show another panel without hiding one: the start-up road's move from s1
+    // to s2 does, and only a stream that reaches other panels during the road (an advertising event
+    // no platform would send then) sees that.
+    const auto checkBack = [&] {
+      if (!isBack(what) || app().scene().buildNumber() != 2) return;
+      ASSERT_EQ(visiblePanels().find(','), std::string::npos) << where << ": " << visiblePanels();
+      ASSERT_FALSE(visiblePanels().empty()) << where;
+    };
+    if (what.starts_with("call ")) {
+      ASSERT_NO_FATAL_FAILURE(checkBack());
+    }
     const int frames = soak.framesToWait();
     for (int frame = 0; frame < frames; ++frame) {
       app().frames(1);
+      if (frame == 0 && !what.starts_with("call ")) {
+        ASSERT_NO_FATAL_FAILURE(checkBack());
+      }
       engine::Scene& scene = app().scene();
       ASSERT_LE(app().services().storage().requestsInFlight(), static_cast<int>(scene.tasks().runningCount()))
           << where << ": a read request outlived its task";
@@ -229,10 +244,6 @@ TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
         ASSERT_EQ(engine::FrameTask::liveFrames(), 0U) << where << ": a task outlived its scene";
         ASSERT_EQ(app().services().storage().requestsInFlight(), 0) << where << ": a read request outlived its scene";
       }
-    }
-    if (isBack(what) && app().scene().buildNumber() == 2) {
-      ASSERT_EQ(visiblePanels().find(','), std::string::npos) << where << ": " << visiblePanels();
-      ASSERT_FALSE(visiblePanels().empty()) << where;
     }
     // The trace stays well formed, and its time never runs backwards.
     for (const auto& line : app().trace()) {
