@@ -216,7 +216,7 @@ TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
     std::snprintf(progress, sizeof progress, "soak: the process ended at seed %u, action %ld\n", seed, action);
     const std::string what = soak.act();
     const std::string where = "seed " + std::to_string(seed) + ", action " + std::to_string(action) + " (" + what + ")";
-    // Checked where the Back has acted: at once for a call, after the frame that takes a tap or the
+    // Checked where the Back has acted: at once for a call or a tap, after the frame that takes the
     // key. Later frames may show another panel without hiding one: the start-up road's move from s1
     // to s2 does, and only a stream that reaches other panels during the road (an advertising event
     // no platform would send then) sees that.
@@ -225,13 +225,14 @@ TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
       ASSERT_EQ(visiblePanels().find(','), std::string::npos) << where << ": " << visiblePanels();
       ASSERT_FALSE(visiblePanels().empty()) << where;
     };
-    if (what.starts_with("call ")) {
+    const bool actsOnTheNextFrame = what == "key back";
+    if (!actsOnTheNextFrame) {
       ASSERT_NO_FATAL_FAILURE(checkBack());
     }
     const int frames = soak.framesToWait();
     for (int frame = 0; frame < frames; ++frame) {
       app().frames(1);
-      if (frame == 0 && !what.starts_with("call ")) {
+      if (frame == 0 && actsOnTheNextFrame) {
         ASSERT_NO_FATAL_FAILURE(checkBack());
       }
       engine::Scene& scene = app().scene();
