@@ -1,5 +1,5 @@
 // Handing the chosen mod to the game: the copy in private storage and the opener, by the choice at
-// the press; what a missing asset, a failed write and a discarded task leave behind.
+// the press; what an asset that cannot be read, a failed write and a discarded task leave behind.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,8 +9,8 @@
 #include "install/down.h"
 #include "skins/SelectMod.h"
 #include "support/FileSizeLimit.h"
-#include "support/Unprivileged.h"
 #include "support/MainScene.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
