@@ -23,7 +23,10 @@ std::filesystem::path modulePath() {
 const Drawing& openModule() {
   const auto path = modulePath();
   // Opened for good: what the module made (SDL's state, fonts, textures) lives until the program ends.
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  // Its functions are bound at their first call, as a program's own libraries are, which takes a
+  // few milliseconds off a window's start; the tests open it with LD_BIND_NOW, so that a symbol the
+  // program does not export fails there at once.
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
   if (module == nullptr) throw std::runtime_error(std::string("cannot load the drawing: ") + dlerror());
   auto* entry = reinterpret_cast<DrawingEntryPoint>(dlsym(module, kDrawingEntryPoint));
   if (entry == nullptr) throw std::runtime_error("cannot load the drawing: " + path.string() + " has no entry point");

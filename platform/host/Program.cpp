@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <future>
 #include <iostream>
 
 #include "platform/headless/HeadlessHost.h"
@@ -34,37 +33,24 @@ int runProgram(int argc, char** argv, const AppDefinition& app) {
     std::cout << usage();
     return 0;
   }
+  // A fault in a scene's layout shows now, before anything runs, not when the scene comes.
+  if (const auto fault = checkScenes(app)) {
+    std::cerr << "modcatalog: " << *fault << '\n';
+    return 2;
+  }
   const bool display = environmentVariable("DISPLAY").has_value() || environmentVariable("WAYLAND_DISPLAY").has_value();
   if (!options.headless && !display) std::cerr << "modcatalog: there is no display; running the headless host\n";
-  // A fault in a scene's layout shows now, before anything runs, not when the scene comes.
-  const auto refused = [](const std::optional<std::string>& fault) {
-    if (fault) std::cerr << "modcatalog: " << *fault << '\n';
-    return fault.has_value();
-  };
   if (options.headless || !display) {
-    if (refused(checkScenes(app))) return 2;
     const auto scenario = loadScenario(options);
     if (!scenario) return 2;
     return runHeadless(app, options, *scenario, std::cout);
   }
-  // The window needs the drawing module first; the scene check runs beside its loading, which takes longer.
-  auto check = std::async(std::launch::async, [&app] { return checkScenes(app); });
-  std::optional<std::string> noDrawing;
-  try {
-    drawing();
-  } catch (const std::exception& failure) {
-    noDrawing = failure.what();
-  }
-  if (refused(check.get())) return 2;
   std::optional<std::vector<ScenarioLine>> scenario;
   if (options.scenarioPath) {
     scenario = loadScenario(options);
     if (!scenario) return 2;
   }
-  if (noDrawing) {
-    std::cerr << "modcatalog: " << *noDrawing << '\n';
-    return 1;
-  }
+  // The window and everything it draws with come with the drawing module, loaded now.
   try {
     return drawing().runWindow(app, options, scenario);
   } catch (const std::exception& failure) {

@@ -33,7 +33,7 @@ class OffscreenCanvas {
 };
 
 // Brings up SDL's video (dummy driver when there is no display wanted) and PNG loading once; the
-// text libraries start with the first FontLibrary, which may be made on another thread meanwhile.
+// text libraries start with the first FontLibrary.
 void initialiseSdl(bool withDisplay);
 
 }  // namespace render

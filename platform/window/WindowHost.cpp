@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <iostream>
 #include <stdexcept>
 
@@ -51,8 +50,6 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
     std::cerr << (level == engine::LogLevel::Error ? "error: " : "") << text << '\n';
   });
 
-  // Finding the fonts takes a while and needs no window: it goes on beside SDL's start.
-  auto fonts = std::async(std::launch::async, [] { return std::make_unique<render::FontLibrary>(); });
   render::initialiseSdl(true);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const SDL_Rect size = startSize();
@@ -73,7 +70,9 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
     render::drawBackdrop(renderer_.get(), *scene);
     SDL_RenderPresent(renderer_.get());
   }
-  fonts_ = fonts.get();
+  // The fonts are found only now. Found on a worker thread beside SDL's start, they slowed that
+  // start by more than they saved (docs/performance.md, section 6).
+  fonts_ = std::make_unique<render::FontLibrary>();
   drawing_ = std::make_unique<render::Renderer>(renderer_.get(), options.assetsDir, *fonts_);
 }
 

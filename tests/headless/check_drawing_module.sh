@@ -16,11 +16,12 @@ fail() {
   status=1
 }
 
-# The dynamic loader lists on stderr every object it opens.
+# The dynamic loader lists on stderr every object it opens, and binds every symbol at once, so that
+# one the module needs and the program does not export fails the run here.
 run() {
   local program=$1 scenario=$2
-  LD_DEBUG=files "$program" --headless --scenario "$scenario" --assets "$assets" --data-dir "$workspace/data" \
-    >"$workspace/stdout" 2>"$workspace/loaded"
+  LD_BIND_NOW=1 LD_DEBUG=files "$program" --headless --scenario "$scenario" --assets "$assets" \
+    --data-dir "$workspace/data" >"$workspace/stdout" 2>"$workspace/loaded"
 }
 
 run "$binary" "$workspace/frame.txt" || fail "a run without a shot failed: $(tail -3 "$workspace/loaded")"
