@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -54,14 +55,25 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
   TemporaryFile temporary((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
   if (temporary.descriptor() < 0) fail(path, errno);
+  // Written in slices, each handed to the disk as soon as it is written, so that the disk works while
+  // the next slice is copied and the fsync at the end has little left to wait for. A system that
+  // cannot start the write-back early just leaves it all to the fsync.
+  constexpr std::size_t kSlice = 8 * 1024 * 1024;
   std::size_t written = 0;
+  std::size_t handedOn = 0;
   while (written < bytes.size()) {
-    const ssize_t result = ::write(temporary.descriptor(), bytes.data() + written, bytes.size() - written);
+    const std::size_t slice = std::min(kSlice, bytes.size() - written);
+    const ssize_t result = ::write(temporary.descriptor(), bytes.data() + written, slice);
     if (result < 0) {
       if (errno == EINTR) continue;
       fail(path, errno);
     }
     written += static_cast<std::size_t>(result);
+    if (written - handedOn >= kSlice || written == bytes.size()) {
+      ::sync_file_range(temporary.descriptor(), static_cast<off_t>(handedOn), static_cast<off_t>(written - handedOn),
+                        SYNC_FILE_RANGE_WRITE);
+      handedOn = written;
+    }
   }
   // The file gets the usual permissions of a file the user makes, not mkstemp's owner-only ones.
   const mode_t mask = ::umask(0);
