@@ -3,7 +3,7 @@
 # the same run, so that a busy machine slows both and a regression still shows in the ratio.
 # docs/performance.md explains the figures and what the missed targets need.
 #
-# Usage: tools/bench.sh [--quick]   (about four minutes; --quick: shorter runs, fewer repetitions)
+# Usage: tools/bench.sh [--quick]   (about five minutes; --quick: shorter runs, fewer repetitions)
 # Builds the optimised preset first; the raw results stay in build/optimised/bench-results/.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
@@ -81,7 +81,7 @@ trap 'rm -rf "$scratch"' EXIT
 if $quick; then
   repetitions=1 min_time=0.1 starts=50 demo_runs=3 export_rounds=2 window_rounds=5
 else
-  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=5 window_rounds=20
+  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=7 window_rounds=40
 fi
 
 say "1, 2, 5: the benchmark binary ..."
