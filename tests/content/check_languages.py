@@ -6,7 +6,8 @@ language file for each with the same keys, none empty; its manifest's name and d
 keys of those files. Every block, item, crafting table and message of the package is named either by
 a key of a resource pack's language files or by plain text: the game looks names up only in resource
 packs (a behaviour pack's language files name the pack itself and nothing else), and shows a key it
-cannot find to the player as the raw key, in every language.
+cannot find to the player as the raw key, in every language. An item's display name key is
+written with dots alone: one holding a ':' is not looked up.
 
 usage: check_languages.py PACKAGE            check a package
        check_languages.py --faults PACKAGE   check that each planted fault in it is caught
@@ -75,6 +76,18 @@ def needed_keys(files, root):
     return needed
 
 
+def item_display_names(files, packs):
+    """The names the items give themselves by their minecraft:display_name: name -> item file."""
+    names = {}
+    for root in packs:
+        for path, text in files.items():
+            if path.startswith(root + "items/") and path.endswith(".json"):
+                shown = json.loads(text).get("minecraft:item", {}).get("components", {}).get("minecraft:display_name")
+                if shown:
+                    names[shown.get("value", "")] = path
+    return names
+
+
 def problems(files):
     found = []
     packs = roots(files)
@@ -109,6 +122,10 @@ def problems(files):
         for name, where in needed_keys(files, root).items():
             if KEY.fullmatch(name) and name not in resource_names:
                 found.append(f"{where}: the name key '{name}' is in no resource pack's language file")
+    # An item's display name is looked up only when its key is written with dots alone.
+    for name, where in item_display_names(files, packs).items():
+        if KEY.fullmatch(name) and ":" in name:
+            found.append(f"{where}: the display name key '{name}' holds a ':', so the game shows it as it is")
     return found
 
 
@@ -162,8 +179,18 @@ def faults(files):
     if block:
         root, path, key = block
         cases.append(("a block named only in its behaviour pack",
-                      lambda f: named_by_the_behaviour_pack(f, packs, root, path, key),
+                      lambda f, root=root, path=path, key=key: named_by_the_behaviour_pack(
+                          f, packs, root, path, key),
                       f"the name key '{key}' is in no resource pack's language file"))
+    items = item_display_names(files, packs)
+    if items:
+        shown, path = next(iter(items.items()))
+        colon = shown.replace(".", ":", 2).replace(":", ".", 1)
+        def with_a_colon(f, shown=shown, path=path, colon=colon):
+            f[path] = f[path].replace(f'"{shown}"', f'"{colon}"')
+            for lang in [name for name in f if name.endswith(".lang")]:
+                f[lang] = f[lang].replace(shown + "=", colon + "=")
+        cases.append(("an item's display name key with a ':'", with_a_colon, f"'{colon}' holds a ':'"))
     if named:
         key = next(name for name in needed_keys(files, named[0]) if KEY.fullmatch(name))
         def unnamed(f, key=key):
@@ -172,7 +199,8 @@ def faults(files):
                     path = f"{root}texts/{language}.lang"
                     if path in f:
                         drop_line(f, path, key)
-        cases.append(("content without a name", unnamed, f"the name key '{key}' is in no resource pack's language file"))
+        cases.append(("content without a name", unnamed,
+                      f"the name key '{key}' is in no resource pack's language file"))
     return cases
 
 
