@@ -63,8 +63,8 @@ TEST_F(ScaledCanvasTest, PixelArtCellsAreWholeWindowPixelsOfOneSize) {
       last = x;
     }
   }
-  // 32 cells in 180 window pixels: five each.
-  EXPECT_EQ(grid, 180 / 32);
+  // 64 cells in 180 window pixels: two each.
+  EXPECT_EQ(grid, 180 / 64);
 }
 
 TEST_F(ScaledCanvasTest, RoundedCornersStaySmooth) {
