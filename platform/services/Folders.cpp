@@ -32,6 +32,8 @@ void syncFolder(int folder) {
 }
 
 MadeFolders::MadeFolders(const std::filesystem::path& folder, mode_t mode) {
+  // The usual case, a folder that is there, takes one call.
+  if (folder.empty() || isFolder(folder)) return;
   std::filesystem::path reached;
   try {
     for (const auto& part : folder) {
