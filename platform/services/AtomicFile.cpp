@@ -8,31 +8,18 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/services/FileDescriptor.h"
 #include "platform/services/Folders.h"
 #include "platform/services/KernelCopy.h"
+#include "platform/services/SystemError.h"
 #include "platform/services/TemporaryFile.h"
 
 namespace platform {
 namespace {
 
-[[noreturn]] void throwErrno(int error) { throw std::system_error(error, std::generic_category()); }
-
 mode_t folderMode(FileAccess access) { return access == FileAccess::Private ? 0700 : 0777; }
 mode_t fileMode(FileAccess access) { return access == FileAccess::Private ? 0600 : 0666; }
-
-void writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throwErrno(errno);
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-}
 
 // The steps every whole-file write takes, `fill` writing the temporary file's bytes. The order is
 // what a power cut needs: the bytes on the disk before the rename, the rename on it before success.
@@ -44,7 +31,7 @@ void replaceAtomically(const std::string& path, FileAccess access, const std::fu
       const FileDescriptor folder(openFolder(target.parent_path()));
       TemporaryFile temporary(folder.get(), target.filename().string(), fileMode(access));
       fill(temporary.descriptor());
-      if (::fsync(temporary.descriptor()) != 0) throwErrno(errno);
+      if (::fsync(temporary.descriptor()) != 0) throwSystemError(errno);
       temporary.renameOverTarget();
       syncFolder(folder.get());
     } catch (...) {
@@ -69,6 +56,7 @@ std::uint64_t copyFileAtomically(int source, const std::string& path, FileAccess
 }
 
 void removeStaleTemporaries(const std::string& folder) {
+  if (folder.empty()) return;
   try {
     const FileDescriptor open(openFolder(folder));
     removeStaleTemporaries(open.get());

@@ -1,5 +1,6 @@
 #include "platform/services/DeviceGallery.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,7 +66,8 @@ std::string desktopPicturesFolder(const std::string& home) {
   if (home.empty()) return {};
   const std::string fallback = pathJoin(home, "Pictures");
   int output[2];
-  if (::pipe(output) != 0) return fallback;
+  // Closed on exec: only the child's standard output, which the spawn makes of it, is inherited.
+  if (::pipe2(output, O_CLOEXEC) != 0) return fallback;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);

@@ -5,14 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "platform/services/FileDescriptor.h"
+#include "platform/services/SystemError.h"
 
 namespace platform {
 namespace {
-
-[[noreturn]] void throwErrno(int error) { throw std::system_error(error, std::generic_category()); }
 
 bool isFolder(const std::filesystem::path& path) {
   struct stat info {};
@@ -23,12 +21,12 @@ bool isFolder(const std::filesystem::path& path) {
 
 int openFolder(const std::filesystem::path& folder) {
   const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) throwErrno(errno);
+  if (descriptor < 0) throwSystemError(errno);
   return descriptor;
 }
 
 void syncFolder(int folder) {
-  if (::fsync(folder) != 0 && errno != EINVAL) throwErrno(errno);
+  if (::fsync(folder) != 0 && errno != EINVAL) throwSystemError(errno);
 }
 
 MadeFolders::MadeFolders(const std::filesystem::path& folder, mode_t mode) {
@@ -46,8 +44,8 @@ MadeFolders::MadeFolders(const std::filesystem::path& folder, mode_t mode) {
         continue;
       }
       const int error = errno;
-      if (error != EEXIST) throwErrno(error);
-      if (!isFolder(reached)) throwErrno(ENOTDIR);
+      if (error != EEXIST) throwSystemError(error);
+      if (!isFolder(reached)) throwSystemError(ENOTDIR);
     }
   } catch (...) {
     takeBack();

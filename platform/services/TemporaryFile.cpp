@@ -11,7 +11,8 @@
 #include <array>
 #include <cerrno>
 #include <memory>
-#include <system_error>
+
+#include "platform/services/SystemError.h"
 
 namespace platform {
 namespace {
@@ -20,13 +21,11 @@ constexpr std::string_view kMarker = ".modcatalog-";
 constexpr std::size_t kRandomLength = 6;
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-[[noreturn]] void throwErrno(int error) { throw std::system_error(error, std::generic_category()); }
-
 std::string randomSuffix() {
   std::array<unsigned char, kRandomLength> noise{};
   for (std::size_t filled = 0; filled < noise.size();) {
     const ssize_t got = ::getrandom(noise.data() + filled, noise.size() - filled, 0);
-    if (got < 0 && errno != EINTR) throwErrno(errno);
+    if (got < 0 && errno != EINTR) throwSystemError(errno);
     if (got > 0) filled += static_cast<std::size_t>(got);
   }
   std::string suffix;
@@ -111,9 +110,9 @@ TemporaryFile::TemporaryFile(int folder, std::string_view target, mode_t mode) :
   for (int attempt = 0; attempt < kAttempts && !file_; ++attempt) {
     name_ = "." + target_ + std::string(kMarker) + randomSuffix();
     file_ = FileDescriptor(::openat(folder_, name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (!file_ && errno != EEXIST) throwErrno(errno);
+    if (!file_ && errno != EEXIST) throwSystemError(errno);
   }
-  if (!file_) throwErrno(EEXIST);
+  if (!file_) throwSystemError(EEXIST);
   // A file system without flock gives the temporary no lock; no clean-up can take one on it either.
   ::flock(file_.get(), LOCK_EX | LOCK_NB);
 }
@@ -123,7 +122,7 @@ TemporaryFile::~TemporaryFile() {
 }
 
 void TemporaryFile::renameOverTarget() {
-  if (::renameat(folder_, name_.c_str(), folder_, target_.c_str()) != 0) throwErrno(errno);
+  if (::renameat(folder_, name_.c_str(), folder_, target_.c_str()) != 0) throwSystemError(errno);
   renamed_ = true;
 }
 
