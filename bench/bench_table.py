@@ -115,15 +115,17 @@ size_kib = int((results / "export_size.txt").read_text()) / 1024
 export_ns = median_of("export_app.txt", "wall_ns")
 cp_ns = median_of("export_cp.txt", "median_ns")
 cp_sync_ns = median_of("export_cp_sync.txt", "median_ns")
-row("4 export 256 MiB (read + safe write), vs cp + sync", fmt_ns(export_ns), f"{fmt_ns(cp_sync_ns)} (cp + sync FILE)",
-    f"{export_ns / cp_sync_ns:.2f}", "≤ 1.1 × ref", verdict(export_ns <= 1.1 * cp_sync_ns))
+row("4 export 256 MiB (copy in the kernel + safe write), vs cp + sync", fmt_ns(export_ns),
+    f"{fmt_ns(cp_sync_ns)} (cp + sync FILE)", f"{export_ns / cp_sync_ns:.2f}", "≤ 1.0 × ref",
+    verdict(export_ns <= cp_sync_ns))
 row("4 export 256 MiB, vs cp alone (no fsync)", fmt_ns(export_ns), f"{fmt_ns(cp_ns)} (cp)",
     f"{export_ns / cp_ns:.2f}", "— (cp does not fsync)", "—")
 peak = max(float(entry["hwm_after_kib"]) for entry in lines("export_app.txt"))
 before = max(float(entry["hwm_before_kib"]) for entry in lines("export_app.txt"))
-row("4 export peak memory (VmHWM)", f"{peak / 1024:.1f} MiB ({before / 1024:.1f} MiB before)",
-    f"{size_kib / 1024:.0f} MiB (the file)", f"{peak / size_kib:.3f}", "≤ file + 16 MiB",
-    verdict(peak <= size_kib + 16 * 1024))
+delta = max(float(entry["hwm_after_kib"]) - float(entry["hwm_before_kib"]) for entry in lines("export_app.txt"))
+row("4 export peak memory (VmHWM), above the program's own", f"{delta / 1024:.1f} MiB ({peak / 1024:.1f} MiB in all)",
+    f"{size_kib / 1024:.0f} MiB (the file)", f"{delta / size_kib:.3f}", "≤ 16 MiB above",
+    verdict(delta <= 16 * 1024))
 
 # 5. Rendering the busy panel.
 cached, uncached, plain = (ns(f"BM_RenderBusyPanel{kind}") for kind in ("Cached", "Uncached", "PlainSdl"))

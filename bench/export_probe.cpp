@@ -1,6 +1,7 @@
 // One export of a large asset (the app's copy routine in a running app) timed to the frame on which
 // the copy exists, for tools/bench.sh; a process of its own per run, so that its peak memory is this
-// export's alone and no earlier run counts.
+// export's alone and no earlier run counts. The copy is made in the kernel, so the export may raise
+// the peak by at most 16 MiB whatever the file's size: more fails the run.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -66,7 +67,18 @@ int main(int argc, char** argv) {
   const std::int64_t elapsed = nowNanoseconds() - start;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("copied=%d wall_ns=%lld frames=%ld hwm_before_kib=%ld hwm_after_kib=%ld maxrss_kib=%ld\n", copied ? 1 : 0,
-              static_cast<long long>(elapsed), frames, before, highWaterKib(), usage.ru_maxrss);
-  return copied ? 0 : 1;
+  const long after = highWaterKib();
+  std::printf("copied=%d wall_ns=%lld frames=%ld hwm_before_kib=%ld hwm_after_kib=%ld hwm_delta_kib=%ld maxrss_kib=%ld\n",
+              copied ? 1 : 0, static_cast<long long>(elapsed), frames, before, after, after - before, usage.ru_maxrss);
+  if (!copied) {
+    std::fprintf(stderr, "modcatalog_export_probe: %s was not copied\n", argv[2]);
+    return 1;
+  }
+  constexpr long kMostKib = 16 * 1024;
+  if (after - before > kMostKib) {
+    std::fprintf(stderr, "modcatalog_export_probe: the export raised the peak memory by %ld KiB, more than %ld KiB\n",
+                 after - before, kMostKib);
+    return 1;
+  }
+  return 0;
 }

@@ -8,12 +8,12 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # its image and font libraries, fontconfig, HarfBuzz and FriBiDi for text, the Noto fonts for every
 # script of the app, the desktop's opener and pictures folder (xdg-utils, xdg-user-dirs), JSON,
 # zip and zlib readers for the checks of the shipped packages, valgrind for the memory check of the
-# demo, Xvfb for the window test, Python for the scene formatter, the checks of the scene files'
+# demo, strace for the check of the order in which an export reaches the disk, Xvfb for the window test, Python for the scene formatter, the checks of the scene files'
 # layout and of the tree's layers and for zipping the add-on packages, and Node.js for the game
 # maker's add-on validator.
 required_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
-  fonts-noto-core xdg-utils xdg-user-dirs nlohmann-json3-dev libzip-dev zlib1g-dev valgrind xvfb xauth python3 nodejs)
+  fonts-noto-core xdg-utils xdg-user-dirs nlohmann-json3-dev libzip-dev zlib1g-dev valgrind strace xvfb xauth python3 nodejs)
 
 say() { printf '%s\n' "$*" >&2; }
 

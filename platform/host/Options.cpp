@@ -82,13 +82,21 @@ void describeCommandLine(CLI::App& app, Options& options) {
             options.ads.rewardOutcome);
 }
 
-std::string home(Environment environment) { return environment("HOME").value_or("."); }
+// No home at all is none, rather than the current folder: data written there would be lost to the
+// next run started elsewhere.
+std::string home(Environment environment) { return environment("HOME").value_or(""); }
 
-// A relative XDG_DATA_HOME is not a data home, as the desktop's base-directory rules say.
+// The desktop's base-directory rules: an absolute XDG_DATA_HOME, else HOME/.local/share; a relative
+// XDG_DATA_HOME is not a data home. Empty when there is neither.
 std::string defaultDataDir(Environment environment) {
   if (auto dataHome = environment("XDG_DATA_HOME"); dataHome && dataHome->starts_with('/')) return *dataHome + "/modcatalog";
-  return home(environment) + "/.local/share/modcatalog";
+  const std::string folder = home(environment);
+  return folder.empty() ? std::string() : folder + "/.local/share/modcatalog";
 }
+
+const char* const kNoDataHome =
+    "no place for the app's data: HOME is not set and XDG_DATA_HOME is not an absolute path; set one of them or "
+    "give --data-dir DIR";
 
 // Taken against the folder the program was started in, and written whole before anything is handed
 // on: the meaning then never depends on a later folder, and a name that starts with '-' never reaches
@@ -153,6 +161,7 @@ std::variant<Options, OptionError> parseOptions(int argc, const char* const* arg
     return OptionError{engine::excerpt(failure.what(), 1024)};
   }
   if (const auto& unknown = app.remaining(); !unknown.empty()) return OptionError{"unknown option " + engine::excerpt(unknown.front())};
+  if (!options.help && !options.dataDir && options.appDataHome.empty()) return OptionError{kNoDataHome};
   if (auto error = makePathsAbsolute(options)) return *error;
   return options;
 }

@@ -25,7 +25,8 @@ struct Options {
   // files/, the gallery in its Pictures/.
   std::optional<std::string> dataDir;
   // Otherwise the user's own places: the app's folder in the XDG data home, and the home folder
-  // whose pictures folder the gallery finds.
+  // whose pictures folder the gallery finds (empty without HOME: the gallery then has none). Without
+  // --data-dir, a data home is needed: an absolute XDG_DATA_HOME or HOME, or parsing fails.
   std::string appDataHome;
   std::string home;
   std::string assetsDir;

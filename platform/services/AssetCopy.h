@@ -1,7 +1,8 @@
 // Copying one of the app's assets whole into its private storage, as one routine of awaited steps:
-// the read request, the whole-file write, then what the caller does with the copy. A read that fails
-// writes its error text to the log as one information line and nothing else happens; a write that
-// fails releases the request first and then ends the task with its exception.
+// the request that opens the asset, the whole-file copy made in the kernel, then what the caller does
+// with the copy. A read that fails writes its error text to the log as one information line and
+// nothing else happens; a write that fails releases the request first and then ends the task with
+// its exception.
 #pragma once
 
 #include <functional>

@@ -1,95 +1,68 @@
 #include "platform/services/AtomicFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
-#include <system_error>
+
+#include "platform/services/FileDescriptor.h"
+#include "platform/services/Folders.h"
+#include "platform/services/KernelCopy.h"
+#include "platform/services/SystemError.h"
+#include "platform/services/TemporaryFile.h"
 
 namespace platform {
 namespace {
 
-// The umask can only be read by setting it, which changes it for every thread for a moment: another
-// thread's file made in that moment would get no protection. It is read once, while the program
-// starts and runs one thread, and each written file is given its mode from it.
-const mode_t kCreationMask = [] {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}();
+mode_t folderMode(FileAccess access) { return access == FileAccess::Private ? 0700 : 0777; }
+mode_t fileMode(FileAccess access) { return access == FileAccess::Private ? 0600 : 0666; }
 
-[[noreturn]] void fail(const std::string& path, int error) {
-  throw std::runtime_error("Cannot write " + path + ": " + std::strerror(error));
+// The steps every whole-file write takes, `fill` writing the temporary file's bytes. The order is
+// what a power cut needs: the bytes on the disk before the rename, the rename on it before success.
+void replaceAtomically(const std::string& path, FileAccess access, const std::function<void(int temporary)>& fill) {
+  const std::filesystem::path target(path);
+  try {
+    MadeFolders made(target.parent_path(), folderMode(access));
+    try {
+      const FileDescriptor folder(openFolder(target.parent_path()));
+      TemporaryFile temporary(folder.get(), target.filename().string(), fileMode(access));
+      fill(temporary.descriptor());
+      if (::fsync(temporary.descriptor()) != 0) throwSystemError(errno);
+      temporary.renameOverTarget();
+      syncFolder(folder.get());
+    } catch (...) {
+      made.takeBack();
+      throw;
+    }
+  } catch (const std::system_error& failure) {
+    throw std::runtime_error("Cannot write " + path + ": " + std::strerror(failure.code().value()));
+  }
 }
-
-// Closes and removes the temporary file unless it was renamed into place.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(std::string pattern) : path_(std::move(pattern)) {
-    descriptor_ = ::mkstemp(path_.data());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  int descriptor() const { return descriptor_; }
-  const std::string& path() const { return path_; }
-  int close() {
-    const int result = ::close(descriptor_);
-    descriptor_ = -1;
-    return result;
-  }
-  void keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  int descriptor_{-1};
-  bool kept_{false};
-};
 
 }  // namespace
 
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path target(path);
-  std::error_code error;
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  if (error) fail(path, error.value());
+void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, FileAccess access) {
+  replaceAtomically(path, access, [bytes](int temporary) { writeAll(temporary, bytes); });
+}
 
-  TemporaryFile temporary((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
-  if (temporary.descriptor() < 0) fail(path, errno);
-  // Written in slices, each handed to the disk as soon as it is written, so that the disk works while
-  // the next slice is copied and the fsync at the end has little left to wait for. A system that
-  // cannot start the write-back early just leaves it all to the fsync.
-  constexpr std::size_t kSlice = 8 * 1024 * 1024;
-  std::size_t written = 0;
-  std::size_t handedOn = 0;
-  while (written < bytes.size()) {
-    const std::size_t slice = std::min(kSlice, bytes.size() - written);
-    const ssize_t result = ::write(temporary.descriptor(), bytes.data() + written, slice);
-    if (result < 0) {
-      if (errno == EINTR) continue;
-      fail(path, errno);
-    }
-    written += static_cast<std::size_t>(result);
-    if (written - handedOn >= kSlice || written == bytes.size()) {
-      ::sync_file_range(temporary.descriptor(), static_cast<off_t>(handedOn), static_cast<off_t>(written - handedOn),
-                        SYNC_FILE_RANGE_WRITE);
-      handedOn = written;
-    }
+std::uint64_t copyFileAtomically(int source, const std::string& path, FileAccess access) {
+  std::uint64_t copied = 0;
+  replaceAtomically(path, access, [source, &copied](int temporary) { copied = copyToEnd(source, temporary); });
+  return copied;
+}
+
+void removeStaleTemporaries(const std::string& folder) {
+  if (folder.empty()) return;
+  try {
+    const FileDescriptor open(openFolder(folder));
+    removeStaleTemporaries(open.get());
+  } catch (const std::system_error&) {
+    // No folder yet, or one that cannot be read: nothing of ours to clean.
   }
-  // The file gets the usual permissions of a file the user makes, not mkstemp's owner-only ones.
-  if (::fchmod(temporary.descriptor(), 0666 & ~kCreationMask) != 0) fail(path, errno);
-  if (::fsync(temporary.descriptor()) != 0) fail(path, errno);
-  if (temporary.close() != 0) fail(path, errno);
-  if (::rename(temporary.path().c_str(), path.c_str()) != 0) fail(path, errno);
-  temporary.keep();
 }
 
 }  // namespace platform

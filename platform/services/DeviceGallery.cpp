@@ -1,5 +1,6 @@
 #include "platform/services/DeviceGallery.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,8 +48,12 @@ void DeviceGallery::saveImage(std::span<const std::uint8_t> bytes, std::string_v
     return outcome(false);
   }
   if (!pictures_) pictures_ = findPictures_();
+  if (pictures_->empty()) {
+    runtime_.log().error("Gallery: there is no pictures folder without a home folder (HOME); nothing was saved");
+    return outcome(false);
+  }
   try {
-    writeFileAtomically(pathJoin(pathJoin(*pictures_, album), name), bytes);
+    writeFileAtomically(pathJoin(pathJoin(*pictures_, album), name), bytes, FileAccess::Shared);
   } catch (const std::exception& failure) {
     runtime_.log().error(std::string("Gallery: ") + failure.what());
     return outcome(false);
@@ -58,9 +63,11 @@ void DeviceGallery::saveImage(std::span<const std::uint8_t> bytes, std::string_v
 }
 
 std::string desktopPicturesFolder(const std::string& home) {
+  if (home.empty()) return {};
   const std::string fallback = pathJoin(home, "Pictures");
   int output[2];
-  if (::pipe(output) != 0) return fallback;
+  // Closed on exec: only the child's standard output, which the spawn makes of it, is inherited.
+  if (::pipe2(output, O_CLOEXEC) != 0) return fallback;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/services/AtomicFile.h"
 #include "platform/services/ReadState.h"
@@ -15,46 +16,35 @@ namespace {
 
 std::string reason(int error) { return std::strerror(error); }
 
-// Reads the whole file into the state, or says why it cannot.
+// Opens the asset without waiting on it (a FIFO with no writer, a device), and keeps it only when it
+// is a regular file: nothing else has a whole body, and reading one could block the worker for good.
+// Then reads the whole body, unless only the open file is asked for.
 void readWhole(detail::ReadState& state) {
-  const auto failWith = [&state](int error) {
+  const auto failWith = [&state](const std::string& why) {
     state.failed = true;
-    state.error = "Cannot read " + state.path + ": " + reason(error);
-    state.mapped = FileMapping();
-    state.read.clear();
+    state.error = "Cannot read " + state.path + ": " + why;
+    state.body.clear();
+    state.file = FileDescriptor();
   };
-  const int descriptor = ::open(state.path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return failWith(errno);
+  state.file = FileDescriptor(::open(state.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!state.file) return failWith(reason(errno));
   struct stat info {};
-  if (::fstat(descriptor, &info) != 0) {
-    const int error = errno;
-    ::close(descriptor);
-    return failWith(error);
-  }
-  if (S_ISDIR(info.st_mode)) {
-    ::close(descriptor);
-    return failWith(EISDIR);
-  }
-  if (S_ISREG(info.st_mode) && info.st_size > 0) {
-    state.mapped = FileMapping(descriptor, static_cast<std::size_t>(info.st_size));
-    if (state.mapped) {
-      ::close(descriptor);
-      return;
-    }
-  }
+  if (::fstat(state.file.get(), &info) != 0) return failWith(reason(errno));
+  if (S_ISDIR(info.st_mode)) return failWith(reason(EISDIR));
+  if (!S_ISREG(info.st_mode)) return failWith("Not a regular file");
+  if (state.kind == detail::ReadKind::OpenFile) return;
+  state.body.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t chunk[1 << 16];
   while (!state.released.load()) {
-    const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
+    const ssize_t count = ::read(state.file.get(), chunk, sizeof chunk);
     if (count < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(descriptor);
-      return failWith(error);
+      return failWith(reason(errno));
     }
     if (count == 0) break;
-    state.read.insert(state.read.end(), chunk, chunk + count);
+    state.body.insert(state.body.end(), chunk, chunk + count);
   }
-  ::close(descriptor);
+  state.file = FileDescriptor();
 }
 
 }  // namespace
@@ -105,11 +95,15 @@ const std::string& AssetRequest::error() const {
 
 std::span<const std::uint8_t> AssetRequest::body() const {
   if (!state_ || !isDone()) return {};
-  return state_->body();
+  return state_->body;
 }
 
+int AssetRequest::openFile() const { return state_ && isDone() ? state_->file.get() : -1; }
+
 DeviceStorage::DeviceStorage(engine::Runtime& runtime, StorageLocations locations, ReadTiming timing)
-    : runtime_(runtime), locations_(std::move(locations)), timing_(timing) {}
+    : runtime_(runtime), locations_(std::move(locations)), timing_(timing) {
+  removeStaleTemporaries(locations_.privateStorage);
+}
 
 DeviceStorage::~DeviceStorage() {
   if (!worker_.joinable()) return;
@@ -121,9 +115,14 @@ DeviceStorage::~DeviceStorage() {
   worker_.join();
 }
 
-AssetRequest DeviceStorage::requestAsset(std::string path) {
+AssetRequest DeviceStorage::requestAsset(std::string path) { return send(std::move(path), detail::ReadKind::WholeBody); }
+
+AssetRequest DeviceStorage::openAsset(std::string path) { return send(std::move(path), detail::ReadKind::OpenFile); }
+
+AssetRequest DeviceStorage::send(std::string path, detail::ReadKind kind) {
   auto state = std::make_shared<detail::ReadState>();
   state->path = std::move(path);
+  state->kind = kind;
   state->runtime = &runtime_;
   state->doneOnNextFrame = timing_ == ReadTiming::NextFrame;
   state->sentOnFrame = runtime_.frameOfWork();
@@ -161,8 +160,17 @@ void DeviceStorage::work() {
 }
 
 void DeviceStorage::writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-  writeFileAtomically(path, bytes);
+  writeFileAtomically(path, bytes, FileAccess::Private);
   runtime_.report("file", std::to_string(bytes.size()) + " " + shown(path));
+}
+
+void DeviceStorage::copyAsset(const AssetRequest& opened, const std::string& path) {
+  const int source = opened.openFile();
+  if (source < 0 || ::lseek(source, 0, SEEK_SET) != 0) {
+    throw std::runtime_error("Cannot write " + path + ": the asset to copy is not open");
+  }
+  const std::uint64_t copied = copyFileAtomically(source, path, FileAccess::Private);
+  runtime_.report("file", std::to_string(copied) + " " + shown(path));
 }
 
 std::string DeviceStorage::shown(const std::string& path) const {

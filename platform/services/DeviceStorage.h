@@ -1,5 +1,6 @@
 // The device's storage on this machine's file system: assets from a directory, private storage in a
-// directory made at the first write, reads on a worker thread, and whole-file writes that never leave
+// directory of the app's own (0700, files 0600) made at the first write and cleared of killed writes'
+// temporary files at the start, reads on a worker thread, and whole-file writes that never leave
 // half a file. Every write is a `file` line in the trace. With the headless host's timing a read is
 // done exactly on the frame after the one it was sent on, the main thread waiting for the worker if
 // it must, so that a trace never depends on the disk; with the window's, it is done on the first
@@ -19,6 +20,10 @@
 #include "platform/services/Storage.h"
 
 namespace platform {
+
+namespace detail {
+enum class ReadKind;
+}
 
 enum class ReadTiming { NextFrame, WhenRead };
 
@@ -41,7 +46,9 @@ class DeviceStorage final : public Storage {
   std::string assetsDirectory() const override { return locations_.assets; }
   std::string privateDirectory() const override { return locations_.privateStorage; }
   AssetRequest requestAsset(std::string path) override;
+  AssetRequest openAsset(std::string path) override;
   void writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  void copyAsset(const AssetRequest& opened, const std::string& path) override;
   int requestsInFlight() const override { return inFlight_->load(); }
 
   // Called on the worker thread when a read has finished, to wake a sleeping host.
@@ -50,6 +57,7 @@ class DeviceStorage final : public Storage {
   std::string shown(const std::string& path) const;
 
  private:
+  AssetRequest send(std::string path, detail::ReadKind kind);
   void work();
 
   engine::Runtime& runtime_;

@@ -7,17 +7,20 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Runtime.h"
-#include "platform/services/FileMapping.h"
+#include "platform/services/FileDescriptor.h"
 
 namespace platform::detail {
 
+// Whether the request reads the whole body or only opens the asset for a copy in the kernel.
+enum class ReadKind { WholeBody, OpenFile };
+
 struct ReadState {
   std::string path;
+  ReadKind kind{ReadKind::WholeBody};
   // Headless timing: done on the frame after the one it was sent on, of this runtime.
   const engine::Runtime* runtime{nullptr};
   bool doneOnNextFrame{false};
@@ -29,11 +32,8 @@ struct ReadState {
   std::atomic<bool> released{false};
   bool failed{false};
   std::string error;
-  // A regular file's bytes are mapped, which holds them once, shared with the system's cache; other
-  // files are read into `read`.
-  FileMapping mapped;
-  std::vector<std::uint8_t> read;
-  std::span<const std::uint8_t> body() const { return mapped ? mapped.bytes() : std::span<const std::uint8_t>(read); }
+  std::vector<std::uint8_t> body;
+  FileDescriptor file;
 
   std::shared_ptr<std::atomic<int>> inFlight;
 };

@@ -23,7 +23,8 @@ struct ReadState;
 }
 
 // A read of a whole file, running off the main thread. It is done on a later frame than the one it
-// was sent on, with the whole body or an error. Move-only; destroying it releases it, exactly once,
+// was sent on, with the whole body (or, for a copy, the file open) or an error; only regular files
+// are read, and nothing else can keep it waiting. Move-only; destroying it releases it, exactly once,
 // also while the read still runs (the read then finishes into nothing).
 class AssetRequest {
  public:
@@ -40,9 +41,11 @@ class AssetRequest {
   // from a local file but is part of what a request reports.
   bool connectionError() const;
   bool httpError() const;
-  // Names the path and the reason: missing, unreadable, a directory.
+  // Names the path and the reason: missing, unreadable, a directory, not a regular file.
   const std::string& error() const;
   std::span<const std::uint8_t> body() const;
+  // The asset an openAsset request holds open, once done without an error; -1 otherwise.
+  int openFile() const;
   void release();
 
  private:
@@ -55,9 +58,14 @@ class Storage {
   virtual std::string assetsDirectory() const = 0;
   virtual std::string privateDirectory() const = 0;
   [[nodiscard]] virtual AssetRequest requestAsset(std::string path) = 0;
+  // As requestAsset, but the request only opens the asset and reads none of it: for copyAsset.
+  [[nodiscard]] virtual AssetRequest openAsset(std::string path) = 0;
   // Creates or replaces the file as a whole: a failed or interrupted write leaves the earlier file
   // as it was and never a part of one. Throws std::runtime_error naming the path and the reason.
   virtual void writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  // Writes the whole asset that a done openAsset request holds to the path, as writeAllBytes writes
+  // bytes, the copy made in the kernel; throws as writeAllBytes does.
+  virtual void copyAsset(const AssetRequest& opened, const std::string& path) = 0;
   // Asset requests that have not been released yet.
   virtual int requestsInFlight() const = 0;
 };

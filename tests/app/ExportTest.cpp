@@ -1,9 +1,13 @@
 // Handing the chosen mod to the game: the copy in private storage and the opener, by the choice at
-// the press; what an asset that cannot be read, a failed write and a discarded task leave behind.
+// the press; what an asset that cannot be read (missing, closed, a folder, a FIFO), a failed write and
+// a discarded task leave behind.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "catalog/ModConfig.h"
 #include "install/down.h"
@@ -94,6 +98,13 @@ TEST_F(ExportTest, AnAssetThatCannotBeReadIsOneLogLineWithNoCopyAndNoOpener) {
          return nullptr;
        },
        "Is a directory"},
+      {"a FIFO under the package's name, with no writer",
+       [&] {
+         fs::remove(asset);
+         if (::mkfifo(asset.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO at " + asset.string());
+         return nullptr;
+       },
+       "Not a regular file"},
   };
   for (const auto& [what, arrange, reason] : cases) {
     SCOPED_TRACE(what);

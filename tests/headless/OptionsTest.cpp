@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,7 @@ TEST(Options, ADelayTooLongForTheClockIsRefusedNamingTheOptionAndTheValue) {
 }
 
 TEST(Options, TheLongestDelayReachesItsSetting) {
-  environment = {};
+  environment = {{"HOME", "/home/user"}};
   const std::pair<const char*, std::function<double(const host::Options&)>> cases[] = {
       {"--consent-delay", [](const host::Options& options) { return options.consent.infoDelay; }},
       {"--consent-user-delay", [](const host::Options& options) { return options.consent.userDelay; }},
@@ -163,12 +164,11 @@ TEST(Options, PathsComeOutWholeTakenAgainstTheCurrentFolder) {
       {"a data folder named like an option", {}, {"--data-dir", "-x"}, dataDir, here + "/-x"},
       {"a data folder joined to its option, beside the current one", {}, {"--data-dir=../up/data"}, dataDir, here + "/../up/data"},
       {"a whole data folder stays itself", {}, {"--data-dir", "/srv/data"}, dataDir, "/srv/data"},
-      {"a relative scenario", {}, {"--scenario", "scenarios/demo.txt"}, scenario, here + "/scenarios/demo.txt"},
-      {"standard input is no path", {}, {"--scenario", "-"}, scenario, "-"},
-      {"relative assets", {}, {"--assets", "assets"}, assets, here + "/assets"},
+      {"a relative scenario", {{"HOME", "/home/user"}}, {"--scenario", "scenarios/demo.txt"}, scenario, here + "/scenarios/demo.txt"},
+      {"standard input is no path", {{"HOME", "/home/user"}}, {"--scenario", "-"}, scenario, "-"},
+      {"relative assets", {{"HOME", "/home/user"}}, {"--assets", "assets"}, assets, here + "/assets"},
       {"a relative home", {{"HOME", "me"}}, {}, home, here + "/me"},
       {"the data home under a relative home", {{"HOME", "me"}}, {}, dataHome, here + "/me/.local/share/modcatalog"},
-      {"no home at all", {}, {}, home, here + "/."},
       {"a relative XDG_DATA_HOME is none", {{"HOME", "/home/user"}, {"XDG_DATA_HOME", "data"}}, {}, dataHome,
        "/home/user/.local/share/modcatalog"},
   };
@@ -177,6 +177,39 @@ TEST(Options, PathsComeOutWholeTakenAgainstTheCurrentFolder) {
     const auto parsed = parse(arguments);
     ASSERT_TRUE(std::holds_alternative<host::Options>(parsed)) << reason << ": " << std::get<host::OptionError>(parsed).message;
     EXPECT_EQ(path(std::get<host::Options>(parsed)), expected) << reason;
+  }
+}
+
+TEST(Options, TheDataHomeFollowsTheBaseDirectoryRulesAndWithoutOneADataFolderMustBeGiven) {
+  struct Case {
+    const char* reason;
+    std::map<std::string, std::string> variables;
+    std::vector<const char*> arguments;
+    std::optional<std::string> dataHome;
+  };
+  const Case cases[] = {
+      {"an absolute XDG_DATA_HOME", {{"HOME", "/home/user"}, {"XDG_DATA_HOME", "/data"}}, {}, "/data/modcatalog"},
+      {"an absolute XDG_DATA_HOME needs no home", {{"XDG_DATA_HOME", "/data"}}, {}, "/data/modcatalog"},
+      {"the home's .local/share", {{"HOME", "/home/user"}}, {}, "/home/user/.local/share/modcatalog"},
+      {"an empty home is none", {{"HOME", ""}}, {}, std::nullopt},
+      {"no home and no data home", {}, {}, std::nullopt},
+      {"no home and a relative data home", {{"XDG_DATA_HOME", "data"}}, {}, std::nullopt},
+      {"no home, but a data folder", {}, {"--data-dir", "/srv/data"}, ""},
+      {"no home, but help is asked for", {}, {"--help"}, ""},
+  };
+  for (const auto& [reason, variables, arguments, dataHome] : cases) {
+    SCOPED_TRACE(reason);
+    environment = variables;
+    const auto parsed = parse(arguments);
+    if (!dataHome) {
+      ASSERT_TRUE(std::holds_alternative<host::OptionError>(parsed));
+      EXPECT_EQ(std::get<host::OptionError>(parsed).message,
+                "no place for the app's data: HOME is not set and XDG_DATA_HOME is not an absolute path; set one of them "
+                "or give --data-dir DIR");
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<host::Options>(parsed)) << std::get<host::OptionError>(parsed).message;
+    EXPECT_EQ(std::get<host::Options>(parsed).appDataHome, *dataHome);
   }
 }
 
@@ -209,7 +242,7 @@ TEST(Options, ARelativePathWithoutACurrentFolderIsRefusedNamingTheOption) {
 }
 
 TEST(Options, ARepeatedOptionTakesItsLastValue) {
-  environment = {};
+  environment = {{"HOME", "/home/user"}};
   const auto parsed = parse({"--fps", "30", "--fps", "40", "--ads", "nofill", "--ads", "manual", "--scenario", "a.txt",
                              "--scenario", "-", "--headless", "--headless"});
   ASSERT_TRUE(std::holds_alternative<host::Options>(parsed)) << std::get<host::OptionError>(parsed).message;

@@ -1,5 +1,6 @@
-// A whole-file write gives its file the mode a file the user makes gets, and leaves the process's
-// umask alone while it does: files that other threads make meanwhile keep the umask's protection.
+// A whole-file write gives its file and the folders it makes the app's own modes for private storage
+// (0600, 0700) and the umask's for shared files, and leaves the process's umask alone while it does:
+// files that other threads make meanwhile keep the umask's protection.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,9 +9,9 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "platform/services/AtomicFile.h"
 #include "support/ScratchDirectory.h"
@@ -18,15 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The umask as the system reports it, read without setting it.
-mode_t currentUmask() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
-  }
-  throw std::runtime_error("/proc/self/status names no umask");
-}
 
 mode_t modeOf(const fs::path& path) {
   struct stat found {};
@@ -36,11 +28,26 @@ mode_t modeOf(const fs::path& path) {
 
 const std::uint8_t kByte = 'x';
 
-TEST(FileMode, AWrittenFileHasTheModeOfAFileTheUserMakes) {
-  const testing_support::ScratchDirectory scratch;
-  const fs::path target = fs::path(scratch.path()) / "pack.mcpack";
-  platform::writeFileAtomically(target.string(), {&kByte, 1});
-  EXPECT_EQ(modeOf(target), 0666 & ~currentUmask());
+TEST(FileMode, PrivateFilesAndFoldersAreTheAppsOwnAndSharedOnesFollowTheUmask) {
+  // A umask that lets others read, so that the app's own modes differ from the umask's.
+  const mode_t umask = 022;
+  const mode_t earlier = ::umask(umask);
+  const std::tuple<const char*, platform::FileAccess, mode_t, mode_t> cases[] = {
+      {"private", platform::FileAccess::Private, 0700 & ~umask, 0600 & ~umask},
+      {"shared", platform::FileAccess::Shared, 0777 & ~umask, 0666 & ~umask},
+  };
+  for (const auto& [what, access, folderMode, fileMode] : cases) {
+    const testing_support::ScratchDirectory scratch;
+    const fs::path made = fs::path(scratch.path()) / "made";
+    const fs::path target = made / "inner" / "pack.mcpack";
+    platform::writeFileAtomically(target.string(), {&kByte, 1}, access);
+    platform::writeFileAtomically(target.string(), {&kByte, 1}, access);
+    EXPECT_EQ(modeOf(made), folderMode) << what;
+    EXPECT_EQ(modeOf(made / "inner"), folderMode) << what;
+    EXPECT_EQ(modeOf(target), fileMode) << what << ", also when it replaces an earlier file";
+    EXPECT_EQ(modeOf(scratch.path()), 0700) << what << ": a folder that was there keeps its mode";
+  }
+  ::umask(earlier);
 }
 
 TEST(FileMode, FilesOtherThreadsMakeDuringWritesKeepTheUmasksProtection) {
@@ -50,7 +57,8 @@ TEST(FileMode, FilesOtherThreadsMakeDuringWritesKeepTheUmasksProtection) {
   std::atomic<bool> writing{true};
   std::thread writer([&] {
     for (int i = 0; i < 2000; ++i) {
-      platform::writeFileAtomically((fs::path(scratch.path()) / "pack.mcpack").string(), {&kByte, 1});
+      platform::writeFileAtomically((fs::path(scratch.path()) / "pack.mcpack").string(), {&kByte, 1},
+                                    platform::FileAccess::Shared);
     }
     writing = false;
   });

@@ -1,7 +1,12 @@
 // The device storage, gallery and file openers on this machine's file system: reads that complete
 // on the next frame with the body or a clear error, requests released exactly once, whole-file
-// writes that never leave part of a file, the gallery's album folders and the openers' checks.
+// writes and copies that never leave part of a file, private storage's modes, the gallery's album
+// folders and the openers' checks.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,7 @@
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DeviceGallery.h"
 #include "platform/services/DeviceStorage.h"
+#include "platform/services/FileDescriptor.h"
 #include "platform/services/FileOpeners.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
@@ -81,17 +87,69 @@ TEST_F(StorageTest, AReadIsDoneOnTheNextFrameWithTheWholeBody) {
   EXPECT_EQ(std::string(request.body().begin(), request.body().end()), contentOf(assets() / "skin.png"));
 }
 
-TEST_F(StorageTest, AReadThatFailsSaysWhichPathAndWhy) {
-  const std::pair<const char*, const char*> cases[] = {{"missing.png", "No such file or directory"}, {"", "Is a directory"}};
+TEST_F(StorageTest, AReadThatFailsSaysWhichPathAndWhyAndNothingButARegularFileIsRead) {
+  ASSERT_EQ(::mkfifo((assets() / "pipe.png").c_str(), 0600), 0);
+  // A FIFO that a writer holds open would give bytes and never an end.
+  const platform::FileDescriptor writer(::open((assets() / "pipe.png").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(writer);
+  ASSERT_EQ(::write(writer.get(), "PNG", 3), 3);
+  const std::pair<std::string, const char*> cases[] = {
+      {"missing.png", "No such file or directory"},
+      {"", "Is a directory"},
+      {"pipe.png", "Not a regular file"},
+      {"/dev/null", "Not a regular file"},
+  };
   for (const auto& [name, reason] : cases) {
-    const std::string path = platform::pathJoin(storage.assetsDirectory(), name);
-    const platform::AssetRequest request = storage.requestAsset(path);
-    framesUntilDone(request);
-    EXPECT_TRUE(request.connectionError()) << name;
-    EXPECT_FALSE(request.httpError());
-    EXPECT_EQ(request.error(), "Cannot read " + path + ": " + reason);
-    EXPECT_TRUE(request.body().empty());
+    const std::string path = name.starts_with('/') ? name : platform::pathJoin(storage.assetsDirectory(), name);
+    for (const bool whole : {true, false}) {
+      SCOPED_TRACE(path + (whole ? ", the whole body" : ", opened to copy"));
+      const platform::AssetRequest request = whole ? storage.requestAsset(path) : storage.openAsset(path);
+      EXPECT_EQ(framesUntilDone(request), 1);
+      EXPECT_TRUE(request.connectionError());
+      EXPECT_FALSE(request.httpError());
+      EXPECT_EQ(request.error(), "Cannot read " + path + ": " + reason);
+      EXPECT_TRUE(request.body().empty());
+      EXPECT_EQ(request.openFile(), -1);
+    }
   }
+}
+
+TEST_F(StorageTest, AnOpenedAssetIsCopiedWholeAndTracedAsAWrite) {
+  const platform::AssetRequest request = storage.openAsset((assets() / "skin.png").string());
+  EXPECT_EQ(framesUntilDone(request), 1);
+  ASSERT_FALSE(request.connectionError()) << request.error();
+  EXPECT_TRUE(request.body().empty()) << "nothing of it is read into memory";
+  const std::string copy = platform::pathJoin(storage.privateDirectory(), "skin copy.png");
+  storage.copyAsset(request, copy);
+  storage.copyAsset(request, copy);
+  EXPECT_EQ(contentOf(copy), contentOf(assets() / "skin.png"));
+  const std::string written = "file " + std::to_string(fs::file_size(copy)) + " files/skin copy.png";
+  EXPECT_EQ(lines, (std::vector<std::string>{written, written})) << "the second copy starts from the start again";
+}
+
+TEST_F(StorageTest, PrivateStorageIsTheAppsOwnAndTheGalleryHasTheUmasksModes) {
+  const mode_t earlier = ::umask(022);
+  storage.writeAllBytes(platform::pathJoin(storage.privateDirectory(), "pack.mcpack"), bytesOf("pack"));
+  platform::DeviceGallery gallery(runtime, [this] { return (data() / "Pictures").string(); });
+  gallery.saveImage(bytesOf(contentOf(assets() / "skin.png")), "Skins Minecraft", "skin.png");
+  ::umask(earlier);
+  const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions(); };
+  using fs::perms;
+  EXPECT_EQ(modeOf(data() / "files"), perms::owner_all);
+  EXPECT_EQ(modeOf(data() / "files" / "pack.mcpack"), perms::owner_read | perms::owner_write);
+  const perms shared = perms::owner_read | perms::group_read | perms::others_read;
+  EXPECT_EQ(modeOf(data() / "Pictures" / "Skins Minecraft"),
+            perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+  EXPECT_EQ(modeOf(data() / "Pictures" / "Skins Minecraft" / "skin.png"), shared | perms::owner_write);
+}
+
+TEST_F(StorageTest, TheStartRemovesWhatKilledWritesLeftInPrivateStorage) {
+  fs::create_directories(data() / "files");
+  std::ofstream(data() / "files" / ".pack.mcpack.modcatalog-Dead01") << "half a copy";
+  std::ofstream(data() / "files" / "pack.mcpack") << "the earlier copy";
+  const platform::DeviceStorage next(runtime, locations(), platform::ReadTiming::NextFrame);
+  EXPECT_EQ(std::distance(fs::directory_iterator(data() / "files"), fs::directory_iterator{}), 1);
+  EXPECT_EQ(contentOf(data() / "files" / "pack.mcpack"), "the earlier copy");
 }
 
 TEST_F(StorageTest, ARequestIsReleasedExactlyOnceWhateverWayItGoes) {
@@ -143,7 +201,7 @@ TEST_F(StorageTest, AWriteThatFailsLeavesTheEarlierCopyWholeAndNoPartOfTheNewOne
 TEST_F(StorageTest, AWriteWhereNoDirectoryCanBeMadeThrowsNamingThePath) {
   std::ofstream(data() / "blocker") << "a file where a directory should be";
   const std::string target = (data() / "blocker" / "pack.mcpack").string();
-  EXPECT_THROW(platform::writeFileAtomically(target, bytesOf("x")), std::runtime_error);
+  EXPECT_THROW(platform::writeFileAtomically(target, bytesOf("x"), platform::FileAccess::Private), std::runtime_error);
 }
 
 TEST_F(StorageTest, TheGalleryStoresPngImagesInTheirAlbumAndRefusesOtherBytes) {
@@ -206,6 +264,37 @@ TEST_F(StorageTest, AGalleryThatCannotBeWrittenIsAnErrorLineAndKeepsTheEarlierIm
   }
   EXPECT_EQ(contentOf(album / "skin.png"), "the earlier image");
   EXPECT_EQ(std::distance(fs::directory_iterator(album), fs::directory_iterator{}), 1) << "no temporary file left";
+}
+
+TEST_F(StorageTest, AFailedFirstSaveLeavesNoFolderItMadeAndAFailedLaterOneKeepsTheAlbum) {
+  const std::string png = contentOf(assets() / "skin.png");
+  platform::DeviceGallery gallery(runtime, [this] { return (data() / "Pictures").string(); });
+  bool stored = true;
+  {
+    const testing_support::FileSizeLimit full(4);
+    gallery.saveImage(bytesOf(png), "Skins Minecraft", "skin.png", [&stored](bool outcome) { stored = outcome; });
+  }
+  EXPECT_FALSE(stored);
+  EXPECT_FALSE(fs::exists(data() / "Pictures")) << "the pictures folder and the album were made for this save";
+  gallery.saveImage(bytesOf(png), "Skins Minecraft", "first.png");
+  {
+    const testing_support::FileSizeLimit full(4);
+    gallery.saveImage(bytesOf(png), "Skins Minecraft", "skin.png", [&stored](bool outcome) { stored = outcome; });
+    gallery.saveImage(bytesOf(png), "Empty Album", "skin.png", [&stored](bool outcome) { stored = outcome; });
+  }
+  EXPECT_EQ(contentOf(data() / "Pictures" / "Skins Minecraft" / "first.png"), png);
+  EXPECT_EQ(std::distance(fs::directory_iterator(data() / "Pictures" / "Skins Minecraft"), fs::directory_iterator{}), 1);
+  EXPECT_FALSE(fs::exists(data() / "Pictures" / "Empty Album"));
+}
+
+TEST_F(StorageTest, WithoutAPicturesFolderASaveIsAnErrorLineAndWritesNothing) {
+  platform::DeviceGallery gallery(runtime, [] { return platform::desktopPicturesFolder(""); });
+  bool stored = true;
+  gallery.saveImage(bytesOf(contentOf(assets() / "skin.png")), "Skins Minecraft", "skin.png",
+                    [&stored](bool outcome) { stored = outcome; });
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "error Gallery: there is no pictures folder without a home folder (HOME); nothing was saved"}));
 }
 
 TEST_F(StorageTest, TheOpenersCheckTheFileFirstAndHandItOnAsOneArgument) {

@@ -1,0 +1,64 @@
+#include "platform/services/Folders.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/services/FileDescriptor.h"
+#include "platform/services/SystemError.h"
+
+namespace platform {
+namespace {
+
+bool isFolder(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+int openFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throwSystemError(errno);
+  return descriptor;
+}
+
+void syncFolder(int folder) {
+  if (::fsync(folder) != 0 && errno != EINVAL) throwSystemError(errno);
+}
+
+MadeFolders::MadeFolders(const std::filesystem::path& folder, mode_t mode) {
+  // The usual case, a folder that is there, takes one call.
+  if (folder.empty() || isFolder(folder)) return;
+  std::filesystem::path reached;
+  try {
+    for (const auto& part : folder) {
+      const std::filesystem::path parent = reached;
+      reached /= part;
+      if (::mkdir(reached.c_str(), mode) == 0) {
+        made_.push_back(reached);
+        const FileDescriptor above(openFolder(parent));
+        syncFolder(above.get());
+        continue;
+      }
+      const int error = errno;
+      if (error != EEXIST) throwSystemError(error);
+      if (!isFolder(reached)) throwSystemError(ENOTDIR);
+    }
+  } catch (...) {
+    takeBack();
+    throw;
+  }
+}
+
+void MadeFolders::takeBack() {
+  while (!made_.empty()) {
+    if (::rmdir(made_.back().c_str()) != 0) break;
+    made_.pop_back();
+  }
+  made_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/services/KernelCopy.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <vector>
+
+#include "platform/services/SystemError.h"
+
+namespace platform {
+namespace {
+
+// The kernel's answers that mean "not between these two files", not a failure of the copy.
+bool kernelCannotCopy(int error) { return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP; }
+
+std::uint64_t copyThroughBuffer(int from, int to) {
+  constexpr std::size_t kBuffer = 1 << 20;
+  std::vector<std::uint8_t> buffer(kBuffer);
+  std::uint64_t copied = 0;
+  while (true) {
+    const ssize_t count = ::read(from, buffer.data(), buffer.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      throwSystemError(errno);
+    }
+    if (count == 0) return copied;
+    writeAll(to, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
+    copied += static_cast<std::uint64_t>(count);
+  }
+}
+
+}  // namespace
+
+void writeAll(int to, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(to, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throwSystemError(errno);
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+}
+
+std::uint64_t copyToEnd(int from, int to) {
+  // Large steps, so that a file of any size takes few calls; the kernel copies less when it must.
+  constexpr std::size_t kStep = std::size_t{1} << 30;
+  std::uint64_t copied = 0;
+  while (true) {
+    const ssize_t count = ::copy_file_range(from, nullptr, to, nullptr, kStep, 0);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      if (kernelCannotCopy(errno)) return copied + copyThroughBuffer(from, to);
+      throwSystemError(errno);
+    }
+    if (count == 0) return copied;
+    copied += static_cast<std::uint64_t>(count);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+// The storage's steps report a failed system call as a std::system_error carrying errno, so that the
+// one place that names the file (writeFileAtomically) can word every failure the same way.
+#pragma once
+
+#include <system_error>
+
+namespace platform {
+
+[[noreturn]] inline void throwSystemError(int error) { throw std::system_error(error, std::generic_category()); }
+
+}  // namespace platform
