@@ -264,10 +264,11 @@ void Renderer::drawCloseButton() {
 }
 
 void Renderer::drawOverlays(const host::OverlayState& overlays) {
-  if (overlays.sharedToClipboard) {
+  if (overlays.shareNote != host::ShareNote::None) {
     const SDL_Rect note{40, 110, 460, 64};
     fillRounded(note, 32, {0, 0, 0, 210}, note.w);
-    drawText(clipboardNote(overlays.language), note, {22, false, engine::TextAlignment::Centre}, kOverlayInk);
+    const bool copied = overlays.shareNote == host::ShareNote::Copied;
+    drawText(copied ? clipboardNote(overlays.language) : clipboardRefusedNote(overlays.language), note, {22, false, engine::TextAlignment::Centre}, kOverlayInk);
   }
   if (overlays.banner && !overlays.advertisement) {
     const SDL_Rect& banner = overlay_layout::banner;
