@@ -81,9 +81,9 @@ WindowHost::~WindowHost() {
   drawing_.reset();
 }
 
-int WindowHost::run(const std::optional<std::vector<ScenarioLine>>& scenario) {
+int WindowHost::run(const std::optional<Scenario>& scenario) {
   if (scenario) {
-    if (const int code = play(*scenario); code != 0) return code;
+    if (const int code = play(scenario->lines()); code != 0) return code;
   }
   while (!device_.quitRequested()) {
     frame();

@@ -33,7 +33,7 @@ class WindowHost {
   ~WindowHost();
 
   // Plays the scenario, if any, then runs the app until the window is closed.
-  int run(const std::optional<std::vector<ScenarioLine>>& scenario);
+  int run(const std::optional<Scenario>& scenario);
   // Plays a scenario on the real clock, frames paced as the window runs them, with a stand-in
   // answering the services for the person; the scenario's exit code.
   int play(const std::vector<ScenarioLine>& scenario);
