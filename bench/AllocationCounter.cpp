@@ -9,9 +9,11 @@
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::uint64_t> bytes{0};
 
 void* allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  bytes.fetch_add(size, std::memory_order_relaxed);
   // malloc(0) may return null; operator new may not.
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
@@ -19,6 +21,7 @@ void* allocate(std::size_t size) {
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  bytes.fetch_add(size, std::memory_order_relaxed);
   const auto align = static_cast<std::size_t>(alignment);
   // aligned_alloc wants a size that is a multiple of the alignment.
   const std::size_t rounded = (size + align - 1) / align * align;
@@ -31,6 +34,7 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment) {
 namespace bench_support {
 
 std::uint64_t allocationsSoFar() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t bytesAllocatedSoFar() { return bytes.load(std::memory_order_relaxed); }
 
 }  // namespace bench_support
 

@@ -9,8 +9,9 @@
 
 namespace bench_support {
 
-// Allocations made by this process so far, every thread together.
+// Allocations made by this process so far, every thread together, and the bytes they asked for.
 std::uint64_t allocationsSoFar();
+std::uint64_t bytesAllocatedSoFar();
 
 // Sums the allocations of the measured part of each iteration and reports them per iteration.
 class AllocationTally {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Script.h"
@@ -15,7 +16,25 @@ void Element::report(std::string_view channel, std::string_view details) const {
   owner_->scene().report(channel, details);
 }
 
+namespace {
+
+// The length of the longest prefix of `text` within `limit` bytes that ends on a whole UTF-8 character.
+std::size_t wholeCharactersWithin(const std::string& text, std::size_t limit) {
+  std::size_t end = std::min(limit, text.size());
+  // A continuation byte (10xxxxxx) at the cut belongs to the character before it.
+  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+  return end;
+}
+
+}  // namespace
+
 void TextLabel::setText(std::string text) {
+  if (text.size() > kLongestLabelBytes) {
+    object().scene().runtime().log().error("The label of " + object().name() + " was given a text of " +
+                                           std::to_string(text.size()) + " bytes, more than the " +
+                                           std::to_string(kLongestLabelBytes) + " a label holds; it is cut to them");
+    text.resize(wholeCharactersWithin(text, kLongestLabelBytes));
+  }
   text_ = std::move(text);
   report("text", object().name() + " " + text_);
 }

@@ -3,6 +3,7 @@
 // Every change goes through a setter so that the trace and the renderer learn of it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,18 @@ class Element {
 
 enum class TextAlignment { Start, Centre, End };
 
+// The most bytes of UTF-8 a label holds. The app's longest labels, a mod's description and the
+// guide's steps, are under 1 KiB, and a full canvas of small text shows about 4 KiB; a longer text can only
+// be a fault (a file read into a label, a loop that appends), and drawn whole it would cost a texture
+// of hundreds of megabytes, or fail and show nothing.
+inline constexpr std::size_t kLongestLabelBytes = 16 * 1024;
+
 class TextLabel final : public Element {
  public:
   using Element::Element;
   const std::string& text() const { return text_; }
+  // A text longer than kLongestLabelBytes is cut to its last whole character within them, with an
+  // error line naming the object and the limit.
   void setText(std::string text);
   Color color() const { return color_; }
   void setColor(Color color);

@@ -32,7 +32,7 @@ class Drawing {
   virtual std::unique_ptr<ShotCanvas> canvas(const std::string& assetsDir) const = 0;
   // Opens the window and runs the app in it until it is closed; throws when no window can be opened.
   virtual int runWindow(const AppDefinition& app, const Options& options,
-                        const std::optional<std::vector<ScenarioLine>>& scenario) const = 0;
+                        const std::optional<Scenario>& scenario) const = 0;
 };
 
 // The module's one entry point, by this name.

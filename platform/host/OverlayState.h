@@ -7,14 +7,16 @@
 
 namespace host {
 
+// The platform's own note over the app: where a shared text went, or that it went nowhere.
+enum class ShareNote { None, Copied, NotCopied };
+
 struct OverlayState {
   bool banner{false};
   // The advertisement on screen: 3 an interstitial, 128 a rewarded video.
   std::optional<int> advertisement;
   double rewardSecondsLeft{0};
   bool consentForm{false};
-  // A short note of the platform's own, such as where a shared text went.
-  bool sharedToClipboard{false};
+  ShareNote shareNote{ShareNote::None};
   std::string language{"en"};
 };
 

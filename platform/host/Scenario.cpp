@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/engine/Clock.h"
@@ -10,6 +11,10 @@
 #include "platform/services/AdEventNames.h"
 
 namespace host {
+
+// A line is its number and a command of two views at most: 48 bytes, the text it views aside.
+static_assert(sizeof(ScenarioLine) <= 48);
+
 namespace {
 
 struct LineError {
@@ -19,26 +24,44 @@ struct LineError {
 // A token between quotes in a message.
 std::string quoted(std::string_view token) { return "'" + engine::excerpt(token) + "'"; }
 
-std::vector<std::string> words(std::string_view line) {
+// Every command line is split into one list of words, cleared between lines, so that parsing a
+// long scenario allocates for its commands alone.
+using Words = std::vector<std::string_view>;
+
+void splitWords(std::string_view line, Words& into) {
   constexpr std::string_view kSpaces = " \t\r\v\f";
-  std::vector<std::string> result;
+  into.clear();
   for (auto start = line.find_first_not_of(kSpaces); start != std::string_view::npos;
        start = line.find_first_not_of(kSpaces, start)) {
     const auto end = std::min(line.find_first_of(kSpaces, start), line.size());
-    result.emplace_back(line.substr(start, end - start));
+    into.push_back(line.substr(start, end - start));
     start = end;
   }
-  return result;
 }
 
-std::string rest(const std::vector<std::string>& parts, std::size_t from) {
-  std::string text;
-  for (std::size_t i = from; i < parts.size(); ++i) text += (i > from ? " " : "") + parts[i];
-  return text;
+// The words from `from` on as one text with a space between each, written over the scenario's own
+// copy of the line where they start: joined they are never longer than the part of the line they
+// came from, and nothing of the line after them is read again.
+std::string_view rest(const Words& parts, std::size_t from) {
+  char* const start = const_cast<char*>(parts[from].data());
+  char* out = start;
+  for (std::size_t i = from; i < parts.size(); ++i) {
+    if (i > from) *out++ = ' ';
+    std::memmove(out, parts[i].data(), parts[i].size());
+    out += parts[i].size();
+  }
+  return {start, static_cast<std::size_t>(out - start)};
+}
+
+// From the first of the words from `from` to the end of the last, as written.
+std::string_view span(const Words& parts, std::size_t from) {
+  if (from >= parts.size()) return {};
+  const char* start = parts[from].data();
+  return {start, static_cast<std::size_t>(parts.back().data() + parts.back().size() - start)};
 }
 
 template <class Number>
-Number number(const std::string& text, const char* what) {
+Number number(std::string_view text, const char* what) {
   Number value{};
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   const bool whole = result.ptr == text.data() + text.size();
@@ -54,23 +77,23 @@ Number number(const std::string& text, const char* what) {
 
 std::string longestDurationText() { return std::to_string(static_cast<long long>(engine::kLongestDurationSeconds)); }
 
-void expectCount(const std::vector<std::string>& parts, std::size_t least, std::size_t most, const char* form) {
+void expectCount(const Words& parts, std::size_t least, std::size_t most, const char* form) {
   const std::size_t given = parts.size() - 1;
   if (given < least || given > most) throw LineError{"wrong number of arguments; expected: " + std::string(form)};
 }
 
-std::pair<std::string, std::string> dotted(const std::string& text, const char* form) {
+std::pair<std::string_view, std::string_view> dotted(std::string_view text, const char* form) {
   const auto dot = text.find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == text.size()) {
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == text.size()) {
     throw LineError{"expected " + std::string(form) + ", got " + quoted(text)};
   }
   return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-ConsentCommand consent(const std::vector<std::string>& parts) {
+ConsentCommand consent(const Words& parts) {
   if (parts.size() < 2) throw LineError{"consent needs an event"};
   using Event = ConsentCommand::Event;
-  const std::string& event = parts[1];
+  const std::string_view event = parts[1];
   ConsentCommand command{};
   command.event = Event::InfoUpdated;
   if (event == "info-updated") {
@@ -89,7 +112,7 @@ ConsentCommand consent(const std::vector<std::string>& parts) {
     command.code = number<int>(parts[2], "the failure code");
     command.reason = rest(parts, 3);
   } else if (event == "form-loaded" || event == "form-opened") {
-    if (parts.size() != 2) throw LineError{"consent " + event + " takes no arguments"};
+    if (parts.size() != 2) throw LineError{"consent " + std::string(event) + " takes no arguments"};
     command.event = event == "form-loaded" ? Event::FormLoaded : Event::FormOpened;
   } else if (event == "form-error") {
     if (parts.size() < 3) throw LineError{"expected: consent form-error REASON..."};
@@ -124,7 +147,7 @@ const char* expectedArgument(platform::EventArgument kind) {
 }
 
 // The services' own check takes `nan` and `inf` for a number, which no app event ever carries.
-bool argumentFits(platform::EventArgument kind, const std::string& text) {
+bool fitsAsArgument(platform::EventArgument kind, std::string_view text) {
   if (!platform::argumentFits(kind, text)) return false;
   if (kind != platform::EventArgument::Number) return true;
   double value = 0;
@@ -132,7 +155,7 @@ bool argumentFits(platform::EventArgument kind, const std::string& text) {
   return std::isfinite(value);
 }
 
-Command ad(const std::vector<std::string>& parts) {
+Command ad(const Words& parts) {
   if (parts.size() < 2) throw LineError{"ad needs an event"};
   if (parts[1] == "ready") {
     if (parts.size() != 4 || (parts[3] != "yes" && parts[3] != "no")) throw LineError{"expected: ad ready KIND yes|no"};
@@ -140,21 +163,21 @@ Command ad(const std::vector<std::string>& parts) {
   }
   const platform::AdEventName* event = platform::findAdEvent(parts[1]);
   if (event == nullptr) throw LineError{"unknown advertising event " + quoted(parts[1])};
-  std::vector<std::string> arguments(parts.begin() + 2, parts.end());
-  if (arguments.size() != event->arguments.size()) {
-    throw LineError{parts[1] + " takes " + std::to_string(event->arguments.size()) + " arguments"};
+  const std::size_t given = parts.size() - 2;
+  if (given != event->arguments.size()) {
+    throw LineError{std::string(parts[1]) + " takes " + std::to_string(event->arguments.size()) + " arguments"};
   }
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (!argumentFits(event->arguments[i], arguments[i])) {
-      throw LineError{"bad argument " + quoted(arguments[i]) + " for " + parts[1] + ": expected " +
+  for (std::size_t i = 0; i < given; ++i) {
+    if (!fitsAsArgument(event->arguments[i], parts[i + 2])) {
+      throw LineError{"bad argument " + quoted(parts[i + 2]) + " for " + std::string(parts[1]) + ": expected " +
                       expectedArgument(event->arguments[i])};
     }
   }
-  return AdEventCommand{parts[1], std::move(arguments)};
+  return AdEventCommand{parts[1], span(parts, 2)};
 }
 
-Command command(const std::vector<std::string>& parts) {
-  const std::string& name = parts[0];
+Command command(const Words& parts) {
+  const std::string_view name = parts[0];
   if (name == "wait") {
     expectCount(parts, 1, 1, "wait S");
     const double seconds = number<double>(parts[1], "wait");
@@ -173,8 +196,8 @@ Command command(const std::vector<std::string>& parts) {
   }
   if (name == "call") {
     expectCount(parts, 1, 2, "call Script.handler [ARG]");
-    auto [script, handler] = dotted(parts[1], "Script.handler");
-    return CallCommand{script, handler, parts.size() == 3 ? std::optional<std::string>(parts[2]) : std::nullopt};
+    dotted(parts[1], "Script.handler");
+    return CallCommand{parts[1], parts.size() == 3 ? parts[2] : std::string_view()};
   }
   if (name == "tap") {
     expectCount(parts, 1, 1, "tap OBJECT");
@@ -191,7 +214,7 @@ Command command(const std::vector<std::string>& parts) {
   }
   if (name == "lang") {
     expectCount(parts, 1, 1, "lang CODE");
-    const std::string& code = parts[1];
+    const std::string_view code = parts[1];
     if (code.size() != 2 || !std::islower(static_cast<unsigned char>(code[0])) || !std::islower(static_cast<unsigned char>(code[1]))) {
       throw LineError{"expected a two-letter ISO 639-1 code, got " + quoted(code)};
     }
@@ -220,21 +243,46 @@ Command command(const std::vector<std::string>& parts) {
   throw LineError{"unknown command " + quoted(name)};
 }
 
-}  // namespace
-
-std::variant<std::vector<ScenarioLine>, ScenarioError> parseScenario(std::string_view text) {
-  // Editors on some systems start a UTF-8 file with a byte-order mark; it carries no command.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  std::vector<ScenarioLine> lines;
-  int number = 0;
+// The lines that may hold a command, those with a word before any `#`: enough room for them all.
+std::size_t commandLinesIn(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\r\v\f";
+  std::size_t count = 0;
   while (!text.empty()) {
     const auto newline = text.find('\n');
-    std::string_view line = text.substr(0, newline);
+    const std::string_view line = text.substr(0, newline);
+    const auto first = line.find_first_not_of(kSpaces);
+    if (first != std::string_view::npos && line[first] != '#') ++count;
     text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+  }
+  return count;
+}
+
+}  // namespace
+
+std::vector<std::string> AdEventCommand::arguments() const {
+  Words words;
+  splitWords(writtenArguments, words);
+  return {words.begin(), words.end()};
+}
+
+std::variant<Scenario, ScenarioError> parseScenario(std::string text) {
+  // The views of the commands point into this copy, which moves with the scenario without moving.
+  auto owned = std::make_unique<std::string>(std::move(text));
+  std::string_view rest = *owned;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it carries no command.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+  std::vector<ScenarioLine> lines;
+  lines.reserve(commandLinesIn(rest));
+  Words parts;
+  int number = 0;
+  while (!rest.empty()) {
+    const auto newline = rest.find('\n');
+    std::string_view line = rest.substr(0, newline);
+    rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
     ++number;
     line = line.substr(0, line.find('#'));
-    const auto parts = words(line);
+    splitWords(line, parts);
     if (parts.empty()) continue;
     try {
       lines.push_back({number, command(parts)});
@@ -242,7 +290,7 @@ std::variant<std::vector<ScenarioLine>, ScenarioError> parseScenario(std::string
       return ScenarioError{"scenario:" + std::to_string(number) + ": " + error.what};
     }
   }
-  return lines;
+  return Scenario(std::move(owned), std::move(lines));
 }
 
 }  // namespace host

@@ -53,26 +53,26 @@ class InputFile {
 
 }  // namespace
 
-std::optional<std::vector<ScenarioLine>> loadScenario(const Options& options) {
+std::optional<Scenario> loadScenario(const Options& options) {
   const std::string path = options.scenarioPath.value_or(std::string(platform::install_paths::scenariosDir) + "/demo.txt");
-  const auto content = InputFile(path).readAll();
+  auto content = InputFile(path).readAll();
   if (const int* failure = std::get_if<int>(&content)) {
     // A path longer than the system's limit cannot name a file, so the excerpt never hides one.
     std::cerr << "modcatalog: cannot read the scenario " << engine::excerpt(path, PATH_MAX) << ": " << std::strerror(*failure)
               << '\n';
     return std::nullopt;
   }
-  auto parsed = parseScenario(std::get<std::string>(content));
+  auto parsed = parseScenario(std::move(std::get<std::string>(content)));
   if (auto* error = std::get_if<ScenarioError>(&parsed)) {
     std::cerr << error->message << '\n';
     return std::nullopt;
   }
-  auto lines = std::get<std::vector<ScenarioLine>>(std::move(parsed));
-  if (auto error = checkFitsTheClock(lines, options.framesPerSecond)) {
+  auto scenario = std::get<Scenario>(std::move(parsed));
+  if (auto error = checkFitsTheClock(scenario.lines(), options.framesPerSecond)) {
     std::cerr << error->message << '\n';
     return std::nullopt;
   }
-  return lines;
+  return scenario;
 }
 
 }  // namespace host

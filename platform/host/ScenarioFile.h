@@ -12,6 +12,6 @@
 
 namespace host {
 
-std::optional<std::vector<ScenarioLine>> loadScenario(const Options& options);
+std::optional<Scenario> loadScenario(const Options& options);
 
 }  // namespace host

@@ -88,7 +88,7 @@ engine::Scene& ScenarioRunner::scene() const {
   return *current;
 }
 
-engine::SceneObject& ScenarioRunner::object(const std::string& name) const {
+engine::SceneObject& ScenarioRunner::object(std::string_view name) const {
   engine::SceneObject* found = scene().find(name);
   if (found == nullptr) throw RunError{"scene " + std::to_string(scene().buildNumber()) + " has no object named " + engine::excerpt(name)};
   return *found;
@@ -118,9 +118,9 @@ void ScenarioRunner::execute(const Command& command) {
             refuseUnreachable(target, "dragged");
             input_.drag(target, drag.dx, drag.dy);
           },
-          [this](const LangCommand& lang) { runtime_.device().setLanguage(lang.code); },
+          [this](const LangCommand& lang) { runtime_.device().setLanguage(std::string(lang.code)); },
           [this](const ConsentCommand& event) { consent(event); },
-          [this](const AdEventCommand& event) { ads_.deliverNamed(event.name, event.arguments); },
+          [this](const AdEventCommand& event) { ads_.deliverNamed(event.name, event.arguments()); },
           [this](const AdReadyCommand& ready) { ads_.setLoaded(ready.kind, ready.ready); },
           [this](const PermissionCommand& permission) { ads_.deliverPermission(permission.permission, permission.result); },
           [this](const ShotCommand& shot) {
@@ -135,7 +135,7 @@ void ScenarioRunner::execute(const Command& command) {
           },
           [this](const DumpCommand&) { trace_("state", app_.stateLine(runtime_)); },
           [this](const DumpFieldCommand& dump) {
-            const std::string reference = dump.script + "." + dump.field;
+            const std::string reference = std::string(dump.script) + "." + std::string(dump.field);
             engine::Script* script = scene().findScript(dump.script);
             if (script == nullptr) throw RunError{"no " + engine::excerpt(dump.script) + " script in scene " + std::to_string(scene().buildNumber())};
             const engine::ReferenceEntry* field = script->type().reference(dump.field);
@@ -147,26 +147,30 @@ void ScenarioRunner::execute(const Command& command) {
 }
 
 void ScenarioRunner::call(const CallCommand& command) {
-  engine::Script* script = scene().findScript(command.script);
-  if (script == nullptr) throw RunError{"no " + engine::excerpt(command.script) + " script in scene " + std::to_string(scene().buildNumber())};
-  const engine::HandlerEntry* handler = script->type().handler(command.handler);
-  if (handler == nullptr) throw RunError{engine::excerpt(command.script) + " has no handler " + engine::excerpt(command.handler)};
+  const std::string_view scriptName = command.script();
+  const std::string_view handlerName = command.handler();
+  const std::optional<std::string_view> given = command.argument();
+  const std::string target(command.target);
+  engine::Script* script = scene().findScript(scriptName);
+  if (script == nullptr) throw RunError{"no " + engine::excerpt(scriptName) + " script in scene " + std::to_string(scene().buildNumber())};
+  const engine::HandlerEntry* handler = script->type().handler(handlerName);
+  if (handler == nullptr) throw RunError{engine::excerpt(scriptName) + " has no handler " + engine::excerpt(handlerName)};
   engine::HandlerArg argument;
   switch (handler->argument) {
     case engine::ArgKind::None:
-      if (command.argument) throw RunError{command.script + "." + command.handler + " takes no argument"};
+      if (given) throw RunError{target + " takes no argument"};
       break;
     case engine::ArgKind::Object:
-      if (!command.argument) throw RunError{command.script + "." + command.handler + " needs an object name"};
-      argument = &object(*command.argument);
+      if (!given) throw RunError{target + " needs an object name"};
+      argument = &object(*given);
       break;
     case engine::ArgKind::Integer: {
-      if (!command.argument) throw RunError{command.script + "." + command.handler + " needs an integer"};
+      if (!given) throw RunError{target + " needs an integer"};
       int value = 0;
-      const auto& text = *command.argument;
+      const auto& text = *given;
       const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
       if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        throw RunError{command.script + "." + command.handler + " needs an integer, got " + engine::excerpt(text)};
+        throw RunError{target + " needs an integer, got " + engine::excerpt(text)};
       }
       argument = value;
       break;
@@ -180,9 +184,9 @@ void ScenarioRunner::consent(const ConsentCommand& command) {
   bool delivered = true;
   switch (command.event) {
     case Event::InfoUpdated: delivered = consent_.deliverInfoUpdated(command.zone, command.status); break;
-    case Event::InfoFailed: delivered = consent_.deliverInfoFailed(command.code, command.reason); break;
+    case Event::InfoFailed: delivered = consent_.deliverInfoFailed(command.code, std::string(command.reason)); break;
     case Event::FormLoaded: delivered = consent_.deliverFormLoaded(); break;
-    case Event::FormError: delivered = consent_.deliverFormError(command.reason); break;
+    case Event::FormError: delivered = consent_.deliverFormError(std::string(command.reason)); break;
     case Event::FormOpened: delivered = consent_.deliverFormOpened(); break;
     case Event::FormClosed: delivered = consent_.deliverFormClosed(command.status); break;
     case Event::Answer: consent_.setAnswer(command.answer); break;

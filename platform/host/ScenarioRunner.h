@@ -36,7 +36,7 @@ class ScenarioRunner {
   void runFramesUntil(engine::Ticks target);
   void runFrames(int count);
   engine::Scene& scene() const;
-  engine::SceneObject& object(const std::string& name) const;
+  engine::SceneObject& object(std::string_view name) const;
   void call(const CallCommand& command);
   void consent(const ConsentCommand& command);
 

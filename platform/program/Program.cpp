@@ -50,9 +50,9 @@ int runProgram(int argc, char** argv, const AppDefinition& app) {
     }
     const auto scenario = loadScenario(options);
     if (!scenario) return 2;
-    return runHeadless(app, options, *scenario, std::cout);
+    return runHeadless(app, options, scenario->lines(), std::cout);
   }
-  std::optional<std::vector<ScenarioLine>> scenario;
+  std::optional<Scenario> scenario;
   if (options.scenarioPath) {
     scenario = loadScenario(options);
     if (!scenario) return 2;

@@ -24,6 +24,7 @@ class OffscreenCanvas {
   // Draws and saves in one go: the error message when the file cannot be written.
   std::optional<std::string> shoot(const engine::Scene& scene, const host::OverlayState& overlays, const std::string& path);
   FontLibrary& fonts() { return *fonts_; }
+  const Renderer& renderer() const { return *drawing_; }
 
  private:
   SurfaceHandle surface_;

@@ -62,4 +62,13 @@ const std::string& clipboardNote(const std::string& language) {
   return inLanguage(language, english, russian, spanish, portuguese, arabic);
 }
 
+const std::string& clipboardRefusedNote(const std::string& language) {
+  static const std::string english = "The link could not be copied";
+  static const std::string russian = "Не удалось скопировать ссылку";
+  static const std::string spanish = "No se pudo copiar el enlace";
+  static const std::string portuguese = "Não foi possível copiar o link";
+  static const std::string arabic = "تعذّر نسخ الرابط";
+  return inLanguage(language, english, russian, spanish, portuguese, arabic);
+}
+
 }  // namespace render

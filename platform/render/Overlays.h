@@ -32,5 +32,7 @@ struct ConsentFormTexts {
 const ConsentFormTexts& consentFormTexts(const std::string& language);
 // The note that a shared text is on the clipboard, since a desktop has no share sheet.
 const std::string& clipboardNote(const std::string& language);
+// The note that the clipboard refused a shared text.
+const std::string& clipboardRefusedNote(const std::string& language);
 
 }  // namespace render

@@ -73,7 +73,7 @@ Renderer::Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fon
 
 void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, const engine::SceneObject* pressed) {
   if (scene.serial() != lastSceneSerial_) {
-    labels_.clear();
+    texts_.clear();
     lastSceneSerial_ = scene.serial();
   }
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
@@ -214,31 +214,29 @@ Renderer::LoadedPicture Renderer::loadPicture(const std::string& assetPath, engi
   return loaded;
 }
 
-const Renderer::CachedText& Renderer::textTexture(const std::string& cacheKey, const std::string& text,
-                                                  const TextStyle& style, engine::Color color, int width,
-                                                  std::map<std::string, CachedText>& cache) {
+const DrawnText& Renderer::textTexture(const std::string& slot, const std::string& text, const TextStyle& style,
+                                       engine::Color color, int width) {
   const std::string key = text + '\x1f' + engine::toHex(color) + '\x1f' + std::to_string(style.pixelSize) +
                           (style.bold ? "b" : "r") + std::to_string(static_cast<int>(style.alignment)) +
                           std::to_string(static_cast<int>(style.direction)) + '\x1f' +
                           std::to_string(width);
-  CachedText& cached = cache[cacheKey];
-  if (cached.key == key) return cached;
-  cached = CachedText{key, nullptr, 0, 0};
+  if (const DrawnText* kept = texts_.find(slot, key)) return *kept;
+  DrawnText drawn;
   const TextBlock block = layOutText(fonts_, text, style, width);
   if (SurfaceHandle surface = renderText(fonts_, block, style, color, width)) {
-    cached.width = surface->w;
-    cached.height = surface->h;
-    cached.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+    drawn.width = surface->w;
+    drawn.height = surface->h;
+    drawn.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
   }
-  return cached;
+  return texts_.keep(slot, key, std::move(drawn));
 }
 
 void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction) {
   if (label.text().empty()) return;
   const TextStyle style{label.fontSize(), label.bold(), label.alignment(), direction};
   char identity[32];
-  std::snprintf(identity, sizeof identity, "%p", static_cast<const void*>(&label));
-  const CachedText& cached = textTexture(identity, label.text(), style, label.color(), rect.w, labels_);
+  std::snprintf(identity, sizeof identity, "label %p", static_cast<const void*>(&label));
+  const DrawnText& cached = textTexture(identity, label.text(), style, label.color(), rect.w);
   if (!cached.texture) return;
   // Centred vertically on the label's rectangle; a text taller than it grows both ways.
   const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};
@@ -246,7 +244,7 @@ void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, e
 }
 
 void Renderer::drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color) {
-  const CachedText& cached = textTexture(text + std::to_string(rect.w), text, style, color, rect.w, overlayTexts_);
+  const DrawnText& cached = textTexture("overlay " + text + " " + std::to_string(rect.w), text, style, color, rect.w);
   if (!cached.texture) return;
   const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};
   SDL_RenderCopy(target_, cached.texture.get(), nullptr, &target);
@@ -266,10 +264,11 @@ void Renderer::drawCloseButton() {
 }
 
 void Renderer::drawOverlays(const host::OverlayState& overlays) {
-  if (overlays.sharedToClipboard) {
+  if (overlays.shareNote != host::ShareNote::None) {
     const SDL_Rect note{40, 110, 460, 64};
     fillRounded(note, 32, {0, 0, 0, 210}, note.w);
-    drawText(clipboardNote(overlays.language), note, {22, false, engine::TextAlignment::Centre}, kOverlayInk);
+    const bool copied = overlays.shareNote == host::ShareNote::Copied;
+    drawText(copied ? clipboardNote(overlays.language) : clipboardRefusedNote(overlays.language), note, {22, false, engine::TextAlignment::Centre}, kOverlayInk);
   }
   if (overlays.banner && !overlays.advertisement) {
     const SDL_Rect& banner = overlay_layout::banner;

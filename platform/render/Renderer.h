@@ -1,7 +1,8 @@
 // Draws a scene as a person sees it, the same in both hosts: the active objects in tree order (an
 // image's tint and fill, a picture from the assets, a label's wrapped and shaped text, a pressed
 // button darker), then the simulated services' overlays, onto any SDL renderer on a 540 x 960
-// canvas. Label texts are drawn into textures once and kept until their text, colour or size changes.
+// canvas. Label texts are drawn into textures once and kept until their text, colour or size changes,
+// or until the text cache's bound lets them go.
 #pragma once
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Overlays.h"
 #include "platform/render/RoundedShapes.h"
+#include "platform/render/TextCache.h"
 #include "platform/render/TextLayout.h"
 
 namespace render {
@@ -26,15 +28,9 @@ class Renderer {
   Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts);
 
   void draw(const engine::Scene& scene, const host::OverlayState& overlays, const engine::SceneObject* pressed = nullptr);
+  const TextCache& texts() const { return texts_; }
 
  private:
-  struct CachedText {
-    std::string key;
-    TextureHandle texture;
-    int width{0};
-    int height{0};
-  };
-
   void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed);
   // A picture's texture, and for pixel art (a skin's figure included) its one pixel a cell.
   struct LoadedPicture {
@@ -51,8 +47,8 @@ class Renderer {
   void drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction);
   void fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth);
   void drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color);
-  const CachedText& textTexture(const std::string& cacheKey, const std::string& text, const TextStyle& style,
-                                engine::Color color, int width, std::map<std::string, CachedText>& cache);
+  const DrawnText& textTexture(const std::string& slot, const std::string& text, const TextStyle& style,
+                               engine::Color color, int width);
   void drawOverlays(const host::OverlayState& overlays);
   void drawCloseButton();
 
@@ -62,8 +58,7 @@ class Renderer {
   RoundedShapes shapes_;
   std::map<std::string, LoadedPicture> pictures_;
   std::map<std::string, TextureHandle> scaledPictures_;
-  std::map<std::string, CachedText> labels_;
-  std::map<std::string, CachedText> overlayTexts_;
+  TextCache texts_;
   // The label textures belong to one scene, told apart by its serial number.
   std::uint64_t lastSceneSerial_{0};
 };

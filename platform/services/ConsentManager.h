@@ -2,6 +2,7 @@
 // shows its own form to ask for it, and keeps the consent record that the service is set up with.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,10 +14,11 @@
 
 namespace platform {
 
-// Named UNKNOWN, TRUE and FALSE in logs and scenarios.
-enum class ShouldShow { Unknown = 0, Yes = 1, No = 2 };
-enum class ConsentStatus { Unknown = 0, NonPersonalized = 1, PartlyPersonalized = 2, Personalized = 3 };
-enum class ConsentZone { Unknown = 0, None = 1, Gdpr = 2, Ccpa = 3 };
+// Named UNKNOWN, TRUE and FALSE in logs and scenarios. One byte each, so that a parsed scenario line
+// that carries them stays small.
+enum class ShouldShow : std::uint8_t { Unknown = 0, Yes = 1, No = 2 };
+enum class ConsentStatus : std::uint8_t { Unknown = 0, NonPersonalized = 1, PartlyPersonalized = 2, Personalized = 3 };
+enum class ConsentZone : std::uint8_t { Unknown = 0, None = 1, Gdpr = 2, Ccpa = 3 };
 // The answer for one vendor, with the same names as ShouldShow.
 using HasConsent = ShouldShow;
 

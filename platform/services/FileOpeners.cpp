@@ -22,11 +22,14 @@ void TracedFileOpener::open(const std::string& path) {
 }
 
 DesktopFileOpener::DesktopFileOpener(engine::Runtime& runtime, std::string program)
-    : runtime_(runtime), launcher_(std::move(program)) {}
+    : runtime_(runtime), launcher_(runtime, std::move(program)) {}
 
 void DesktopFileOpener::open(const std::string& path) {
   if (!fileIsThere(runtime_, path)) return;
-  if (const auto failure = launcher_.launch(path)) {
+  const auto failed = [this, path](const std::string& how) {
+    runtime_.log().error("The file could not be opened: " + launcher_.program() + " " + how + "; it stays at " + path);
+  };
+  if (const auto failure = launcher_.launch(path, failed)) {
     runtime_.log().error("The file could not be handed on, " + launcher_.program() + " could not be started (" + *failure +
                          "); it stays at " + path);
   }

@@ -1,6 +1,7 @@
 // The two file openers: the headless host's, which writes the `open` line, and the desktop's, which
-// hands the file to `xdg-open` as one argument of a spawned process, never through a shell. Both
-// first check that the file is there and readable.
+// hands the file to `xdg-open` as one argument of a spawned process, never through a shell, and says
+// in the log when it could not be started or ended in failure. Both first check that the file is
+// there and readable.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,7 @@ class DesktopFileOpener final : public FileOpener {
  public:
   explicit DesktopFileOpener(engine::Runtime& runtime, std::string program = "xdg-open");
   void open(const std::string& path) override;
+  const Launcher& launcher() const { return launcher_; }
 
  private:
   engine::Runtime& runtime_;

@@ -115,10 +115,13 @@ TracedAddressOpener::TracedAddressOpener(engine::Runtime& runtime, std::string p
 void TracedAddressOpener::openAddress(const std::string& address) { runtime_.report("url", address); }
 
 DesktopAddressOpener::DesktopAddressOpener(engine::Runtime& runtime, std::string packageIdentifier)
-    : runtime_(runtime), packageIdentifier_(std::move(packageIdentifier)) {}
+    : runtime_(runtime), packageIdentifier_(std::move(packageIdentifier)), launcher_(runtime, "xdg-open") {}
 
 void DesktopAddressOpener::openAddress(const std::string& address) {
-  if (const auto failure = launcher_.launch(address)) {
+  const auto failed = [this, address](const std::string& how) {
+    runtime_.log().error("The address " + address + " could not be opened: " + launcher_.program() + " " + how);
+  };
+  if (const auto failure = launcher_.launch(address, failed)) {
     runtime_.log().error("The address " + address + " could not be opened: " + launcher_.program() +
                          " could not be started (" + *failure + ")");
   }

@@ -66,13 +66,14 @@ class DesktopAddressOpener final : public AddressOpener {
  public:
   DesktopAddressOpener(engine::Runtime& runtime, std::string packageIdentifier);
   std::string packageIdentifier() const override { return packageIdentifier_; }
-  // Hands the address to xdg-open as one argument of a spawned process, never through a shell.
+  // Hands the address to xdg-open as one argument of a spawned process, never through a shell; a
+  // failure to start it, or its failed end, is an error line.
   void openAddress(const std::string& address) override;
 
  private:
   engine::Runtime& runtime_;
   std::string packageIdentifier_;
-  Launcher launcher_{"xdg-open"};
+  Launcher launcher_;
 };
 
 }  // namespace platform

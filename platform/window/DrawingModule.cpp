@@ -25,7 +25,7 @@ class SdlDrawing final : public Drawing {
     return std::make_unique<SoftwareShotCanvas>(assetsDir);
   }
   int runWindow(const AppDefinition& app, const Options& options,
-                const std::optional<std::vector<ScenarioLine>>& scenario) const override {
+                const std::optional<Scenario>& scenario) const override {
     WindowHost window(app, options);
     return window.run(scenario);
   }

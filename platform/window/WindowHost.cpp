@@ -35,10 +35,7 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
       runtime_(clock_, device_),
       services_(runtime_, servicesFrom(options, app_), platform::HostKind::Window) {
   // A desktop has no share sheet: the shared text goes to the clipboard, and a note says so.
-  services_.onShared([this](const std::string& text) {
-    SDL_SetClipboardText(text.c_str());
-    shareNoteUntil_ = SDL_GetTicks() + 3000;
-  });
+  services_.onShared([this](const std::string& text) { clipboard_.share(text, SDL_GetTicks()); });
   // A read that finishes while the window sleeps wakes it, so that its task goes on at once.
   services_.storage().onReadFinished([] {
     SDL_Event wake{};
@@ -84,9 +81,9 @@ WindowHost::~WindowHost() {
   drawing_.reset();
 }
 
-int WindowHost::run(const std::optional<std::vector<ScenarioLine>>& scenario) {
+int WindowHost::run(const std::optional<Scenario>& scenario) {
   if (scenario) {
-    if (const int code = play(*scenario); code != 0) return code;
+    if (const int code = play(scenario->lines()); code != 0) return code;
   }
   while (!device_.quitRequested()) {
     frame();
@@ -116,14 +113,14 @@ int WindowHost::play(const std::vector<ScenarioLine>& scenario) {
 
 OverlayState WindowHost::overlays() const {
   OverlayState state = overlaysOf(services_, device_);
-  state.sharedToClipboard = shareNoteUntil_ != 0 && SDL_TICKS_PASSED(shareNoteUntil_, SDL_GetTicks());
+  state.shareNote = clipboard_.noteAt(SDL_GetTicks());
   return state;
 }
 
 bool WindowHost::animating() const {
   const bool countdown =
       services_.ads().showing() == platform::ad_kind::rewardedVideo && services_.ads().rewardSecondsLeft() > 0;
-  return countdown || overlays().sharedToClipboard;
+  return countdown || overlays().shareNote != ShareNote::None;
 }
 
 void WindowHost::frame() {
@@ -136,7 +133,7 @@ void WindowHost::frame() {
   const engine::SceneObject* pressed = pointer_.pressedButton();
   const OverlayState shown = overlays();
   const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
-                                     shown.consentForm, shown.sharedToClipboard, shown.language};
+                                     shown.consentForm, shown.shareNote, shown.language};
   drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.changeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
                                         pressed != drawnPressed_);
   if (drewLastFrame_) {

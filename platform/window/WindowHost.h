@@ -20,6 +20,7 @@
 #include "platform/host/Scenario.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/ServiceStack.h"
+#include "platform/window/ClipboardShare.h"
 
 namespace host {
 
@@ -32,7 +33,7 @@ class WindowHost {
   ~WindowHost();
 
   // Plays the scenario, if any, then runs the app until the window is closed.
-  int run(const std::optional<std::vector<ScenarioLine>>& scenario);
+  int run(const std::optional<Scenario>& scenario);
   // Plays a scenario on the real clock, frames paced as the window runs them, with a stand-in
   // answering the services for the person; the scenario's exit code.
   int play(const std::vector<ScenarioLine>& scenario);
@@ -65,19 +66,18 @@ class WindowHost {
   engine::Runtime runtime_;
   platform::ServiceStack services_;
   engine::PointerInput pointer_{runtime_};
+  ClipboardShare clipboard_{runtime_.log()};
   render::WindowHandle window_;
   render::RendererHandle renderer_;
   std::unique_ptr<render::FontLibrary> fonts_;
   std::unique_ptr<render::Renderer> drawing_;
 
   Uint32 frameStarted_{0};
-  // Until when the note that a shared link is on the clipboard stays up.
-  Uint32 shareNoteUntil_{0};
   bool reloadScenes_{false};
   bool redraw_{true};
   bool drewLastFrame_{false};
   std::uint64_t drawnChanges_{0};
-  std::optional<std::tuple<bool, std::optional<int>, int, bool, bool, std::string>> drawnOverlays_;
+  std::optional<std::tuple<bool, std::optional<int>, int, bool, ShareNote, std::string>> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};
 };
 

@@ -89,9 +89,9 @@ void checkMessage(const std::string& message, std::string_view text) {
 }
 
 // A token is what lies between blanks, before a comment, on one line.
-void checkToken(const std::string& token, const char* what) {
+void checkToken(std::string_view token, const char* what) {
   if (token.empty()) fail("empty token", what);
-  if (token.find_first_of(" \t\r\v\f\n#") != std::string::npos) fail("token with a blank or a comment", token);
+  if (token.find_first_of(" \t\r\v\f\n#") != std::string_view::npos) fail("token with a blank or a comment", token);
 }
 
 void checkCommand(const host::Command& command) {
@@ -100,16 +100,16 @@ void checkCommand(const host::Command& command) {
   } else if (const auto* frame = std::get_if<host::FrameCommand>(&command)) {
     if (frame->count < 0) fail("negative frame count", std::to_string(frame->count));
   } else if (const auto* call = std::get_if<host::CallCommand>(&command)) {
-    checkToken(call->script, "call script");
-    checkToken(call->handler, "call handler");
-    if (call->argument) checkToken(*call->argument, "call argument");
+    checkToken(call->script(), "call script");
+    checkToken(call->handler(), "call handler");
+    if (call->argument()) checkToken(*call->argument(), "call argument");
   } else if (const auto* tap = std::get_if<host::TapCommand>(&command)) {
     checkToken(tap->object, "tap object");
   } else if (const auto* drag = std::get_if<host::DragCommand>(&command)) {
     checkToken(drag->object, "drag object");
     if (!std::isfinite(drag->dx) || !std::isfinite(drag->dy)) fail("drag by a number that is not finite");
   } else if (const auto* lang = std::get_if<host::LangCommand>(&command)) {
-    const std::string& code = lang->code;
+    const std::string_view code = lang->code;
     if (code.size() != 2 || code[0] < 'a' || code[0] > 'z' || code[1] < 'a' || code[1] > 'z') {
       fail("language code that is not two lower-case letters", code);
     }
@@ -118,10 +118,10 @@ void checkCommand(const host::Command& command) {
     if ((consent->event == Event::InfoFailed || consent->event == Event::FormError) && consent->reason.empty()) {
       fail("consent failure without a reason");
     }
-    if (consent->reason.find_first_of("\n#") != std::string::npos) fail("reason past its line", consent->reason);
+    if (consent->reason.find_first_of("\n#") != std::string_view::npos) fail("reason past its line", consent->reason);
   } else if (const auto* event = std::get_if<host::AdEventCommand>(&command)) {
     checkToken(event->name, "ad event");
-    for (const auto& argument : event->arguments) checkToken(argument, "ad argument");
+    for (const auto& argument : event->arguments()) checkToken(argument, "ad argument");
   } else if (const auto* permission = std::get_if<host::PermissionCommand>(&command)) {
     checkToken(permission->permission, "permission");
   } else if (const auto* field = std::get_if<host::DumpFieldCommand>(&command)) {
@@ -137,18 +137,18 @@ void checkCommand(const host::Command& command) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::variant<std::vector<host::ScenarioLine>, host::ScenarioError> parsed;
+  std::optional<std::variant<host::Scenario, host::ScenarioError>> parsed;
   try {
-    parsed = host::parseScenario(text);
+    parsed.emplace(host::parseScenario(std::string(text)));
   } catch (...) {
     fail("the parser threw");
   }
-  if (const auto* error = std::get_if<host::ScenarioError>(&parsed)) {
+  if (const auto* error = std::get_if<host::ScenarioError>(&*parsed)) {
     checkMessage(error->message, text);
     return 0;
   }
   int previous = 0;
-  for (const auto& line : std::get<std::vector<host::ScenarioLine>>(parsed)) {
+  for (const auto& line : std::get<host::Scenario>(*parsed)) {
     if (line.number <= previous || static_cast<std::size_t>(line.number) > lineCount(text)) {
       fail("line numbers out of order or past the text", std::to_string(line.number));
     }

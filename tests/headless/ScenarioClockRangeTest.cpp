@@ -16,7 +16,7 @@ std::string repeated(const std::string& line, int times) {
 std::string checked(const std::string& text, int framesPerSecond) {
   const auto parsed = host::parseScenario(text);
   if (const auto* error = std::get_if<host::ScenarioError>(&parsed)) return "parse: " + error->message;
-  const auto error = host::checkFitsTheClock(std::get<std::vector<host::ScenarioLine>>(parsed), framesPerSecond);
+  const auto error = host::checkFitsTheClock(std::get<host::Scenario>(parsed).lines(), framesPerSecond);
   return error ? error->message : "fits";
 }
 

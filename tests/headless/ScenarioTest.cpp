@@ -6,7 +6,7 @@
 
 namespace {
 
-std::variant<std::vector<host::ScenarioLine>, host::ScenarioError> parse(const std::string& text) {
+std::variant<host::Scenario, host::ScenarioError> parse(const std::string& text) {
   return host::parseScenario(text);
 }
 
@@ -22,15 +22,15 @@ TEST(Scenario, CommandsCommentsAndBlankLinesParse) {
       "drag picture 0 -12.5\nlang ru\nconsent info-updated GDPR UNKNOWN\nconsent info-failed 2 no network here\n"
       "consent form-closed PERSONALIZED\nconsent answer TRUE\nad onRewardedVideoFinished 1 coins\nad ready 3 yes\n"
       "permission write-external-storage 0\ndump\ndump AdsDemo.toast\n");
-  ASSERT_TRUE(std::holds_alternative<std::vector<host::ScenarioLine>>(parsed))
+  ASSERT_TRUE(std::holds_alternative<host::Scenario>(parsed))
       << std::get<host::ScenarioError>(parsed).message;
-  const auto& lines = std::get<std::vector<host::ScenarioLine>>(parsed);
+  const auto& lines = std::get<host::Scenario>(parsed);
   ASSERT_EQ(lines.size(), 17U);
   EXPECT_EQ(lines[0].number, 3);
   const auto& call = std::get<host::CallCommand>(lines[3].command);
-  EXPECT_EQ(call.script, "AdsDemo");
-  EXPECT_EQ(call.handler, "LoadScene");
-  EXPECT_EQ(call.argument, "s7");
+  EXPECT_EQ(call.script(), "AdsDemo");
+  EXPECT_EQ(call.handler(), "LoadScene");
+  EXPECT_EQ(call.argument(), "s7");
   EXPECT_FLOAT_EQ(std::get<host::DragCommand>(lines[6].command).dy, -12.5F);
   EXPECT_EQ(std::get<host::ConsentCommand>(lines[9].command).reason, "no network here");
   EXPECT_EQ(std::get<host::FrameCommand>(lines[2].command).count, 3);
@@ -89,8 +89,8 @@ TEST(Scenario, ValuesAtTheLimitsAreTaken) {
 
 TEST(Scenario, AByteOrderMarkAtTheStartIsNotPartOfTheFirstCommand) {
   const auto parsed = parse("\xEF\xBB\xBFwait 1\ndump\n");
-  ASSERT_TRUE(std::holds_alternative<std::vector<host::ScenarioLine>>(parsed)) << errorOf("\xEF\xBB\xBFwait 1\n");
-  const auto& lines = std::get<std::vector<host::ScenarioLine>>(parsed);
+  ASSERT_TRUE(std::holds_alternative<host::Scenario>(parsed)) << errorOf("\xEF\xBB\xBFwait 1\n");
+  const auto& lines = std::get<host::Scenario>(parsed);
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_EQ(std::get<host::WaitCommand>(lines[0].command).seconds, 1.0);
   // Only at the start of the file: anywhere else it is part of the line.

@@ -54,8 +54,8 @@ class SceneLoadFaultTest : public ::testing::Test {
             }};
   }
 
-  static std::vector<host::ScenarioLine> scenario(const std::string& text) {
-    return std::get<std::vector<host::ScenarioLine>>(host::parseScenario(text));
+  static host::Scenario scenario(const std::string& text) {
+    return std::get<host::Scenario>(host::parseScenario(text));
   }
 
   testing_support::ScratchDirectory scratch;
@@ -68,7 +68,7 @@ class SceneLoadFaultTest : public ::testing::Test {
 TEST_F(SceneLoadFaultTest, ASceneThatCannotBeLaidOutIsAnErrorLineAndTheRunGoesOnInTheSceneBefore) {
   const auto definition = app(write("first.json", sound), write("second.json", broken));
   std::ostringstream trace;
-  EXPECT_EQ(host::runHeadless(definition, options, scenario("frame\ncall Loader.next\nframe 2\ndump\n"), trace), 0);
+  EXPECT_EQ(host::runHeadless(definition, options, scenario("frame\ncall Loader.next\nframe 2\ndump\n").lines(), trace), 0);
   std::vector<std::string> lines;
   std::istringstream stream(trace.str());
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
@@ -85,7 +85,7 @@ TEST_F(SceneLoadFaultTest, AFirstSceneThatCannotBeLaidOutStopsTheHostWithTheReas
   const auto definition = app(write("first.json", broken), write("second.json", sound));
   std::ostringstream trace;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(host::runHeadless(definition, options, scenario("frame\n"), trace), 2);
+  EXPECT_EQ(host::runHeadless(definition, options, scenario("frame\n").lines(), trace), 2);
   const std::string stderrText = testing::internal::GetCapturedStderr();
   EXPECT_NE(stderrText.find("modcatalog: Scene 0 couldn't be loaded: " + scratch.path() + "/first.json: the scene: 'scene' is 1, "
                             "but the build gives this file the number 0"),

@@ -44,6 +44,7 @@ std::vector<std::string> everyText() {
     const auto& form = render::consentFormTexts(code);
     for (const char* text : {form.title, form.explanation, form.personalised, form.nonPersonalised}) texts.emplace_back(text);
     texts.emplace_back(render::clipboardNote(code));
+    texts.emplace_back(render::clipboardRefusedNote(code));
   }
   for (const char* text : {"Block Mods & Skins", "INSTALL", "100%", "···", "Test banner", "Test interstitial",
                            "Test rewarded video", "Test advertisement", "Reward in 5 s", "Reward earned", "AD"}) {

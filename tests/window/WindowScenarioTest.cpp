@@ -29,13 +29,13 @@ std::string contentsOf(const std::string& path) {
   return text.str();
 }
 
-std::vector<host::ScenarioLine> parsed(const std::string& text) {
+host::Scenario parsed(const std::string& text) {
   auto result = host::parseScenario(text);
   if (auto* error = std::get_if<host::ScenarioError>(&result)) {
     ADD_FAILURE() << "the scenario does not parse: " << error->message;
-    return {};
+    return std::get<host::Scenario>(host::parseScenario(""));
   }
-  return std::get<std::vector<host::ScenarioLine>>(result);
+  return std::get<host::Scenario>(std::move(result));
 }
 
 bool isPng(const std::string& path) { return contentsOf(path).starts_with("\x89PNG\r\n\x1a\n"); }
@@ -61,7 +61,7 @@ TEST_F(WindowScenarioTest, ShotsOneAfterAnotherAreAllWrittenAndTheWindowDrawsOnW
   const std::string third = data.path() + "/third.png";
   auto window = openWindow();
   const std::string scenario = "frame 2\nshot " + first + "\nframe\nshot " + second + "\nwait 1\nshot " + third + "\n";
-  ASSERT_EQ(window->play(parsed(scenario)), 0);
+  ASSERT_EQ(window->play(parsed(scenario).lines()), 0);
   for (const auto& shot : {first, second, third}) EXPECT_TRUE(isPng(shot)) << shot;
 
   // The splash's texts change as it goes, and the window draws them with its own fonts.
@@ -78,7 +78,7 @@ TEST_F(WindowScenarioTest, ShotsOneAfterAnotherAreAllWrittenAndTheWindowDrawsOnW
 TEST_F(WindowScenarioTest, AfterTheScenarioWhatIsShownWaitsForThePersonsClick) {
   options.ads.interstitialDuration = 0.1;
   auto window = openWindow();
-  ASSERT_EQ(window->play(parsed("frame 2\n")), 0);
+  ASSERT_EQ(window->play(parsed("frame 2\n").lines()), 0);
   auto& ads = dynamic_cast<platform::SimulatedAdvertising&>(platform::advertising());
   ads.initialize("0123456789abcdef0123456789abcdef0123456789abcdef", platform::ad_kind::initialised, true);
   ads.setLoaded(platform::ad_kind::interstitial, true);
@@ -130,7 +130,7 @@ TEST_F(WindowScenarioTest, TheShippedDemoPlaysToItsEndInTheWindowAndEndsAsItDoes
   ASSERT_FALSE(expected.empty());
   auto window = openWindow();
   const QuietDesktop desktop;
-  ASSERT_EQ(window->play(parsed(contentsOf(MODCATALOG_DEMO_SCENARIO))), 0);
+  ASSERT_EQ(window->play(parsed(contentsOf(MODCATALOG_DEMO_SCENARIO)).lines()), 0);
   EXPECT_EQ(app::definition().stateLine(window->runtime()), expected);
   EXPECT_FALSE(window->runtime().device().quitRequested());
 }
