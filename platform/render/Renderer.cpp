@@ -302,12 +302,12 @@ void Renderer::drawOverlays(const host::OverlayState& overlays) {
     drawText(texts.title, {dialog.x + 30, dialog.y + 20, dialog.w - 60, 90}, {28, true, engine::TextAlignment::Centre},
              {24, 32, 44, 255});
     drawText(texts.explanation, {dialog.x + 30, dialog.y + 120, dialog.w - 60, 250},
-             {20, false, engine::TextAlignment::Start}, {60, 70, 84, 255});
+             {21, false, engine::TextAlignment::Start}, {60, 70, 84, 255});
     for (const auto& [rect, words, color] :
          {std::tuple{overlay_layout::consentPersonalised, texts.personalised, engine::Color{36, 110, 220, 255}},
           std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, engine::Color{96, 108, 122, 255}}}) {
       fillRounded(rect, rect.h / 2, color, rect.w);
-      drawText(words, {rect.x + 12, rect.y, rect.w - 24, rect.h}, {19, true, engine::TextAlignment::Centre}, kOverlayInk);
+      drawText(words, {rect.x + 12, rect.y, rect.w - 24, rect.h}, {21, true, engine::TextAlignment::Centre}, kOverlayInk);
     }
   }
 }

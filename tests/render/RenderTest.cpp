@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numeric>
 
+#include <SDL2/SDL_image.h>
+
 #include "platform/render/OffscreenCanvas.h"
+#include "platform/render/PixelArt.h"
 #include "support/MainScene.h"
 
 namespace {
@@ -76,7 +79,7 @@ TEST_F(RenderTest, EveryCellOfAPixelArtPictureIsDrawnTheSameSize) {
     const char* object;
     int cell;  // the box's side over the art's cells across, rounded down
   };
-  for (const Case& shown : {Case{2, "homeEmblem", 200 / 32}, Case{3, "mod2Thumb", 150 / 64}, Case{6, "mod2Large", 500 / 64},
+  for (const Case& shown : {Case{2, "homeEmblem", 200 / 32}, Case{3, "mod2Thumb", 150 / 64}, Case{6, "mod2Large", 512 / 64},
                             Case{7, "skin1Figure", 180 / 16}}) {
     controller().Back(panel(shown.panel));
     app().object(shown.object).setActive(true);
@@ -103,6 +106,28 @@ TEST_F(RenderTest, EveryCellOfAPixelArtPictureIsDrawnTheSameSize) {
     }
     EXPECT_EQ(grid, shown.cell) << shown.object;
   }
+}
+
+// On a mod's page and its preview every picture fills its box: the box is a whole number of the
+// art's cells across and down, so no margin is left around the cells.
+TEST_F(RenderTest, TheModPagesPicturesFillTheirBoxes) {
+  int checked = 0;
+  for (int shown : {5, 6}) {
+    for (const auto& child : panel(shown)->children()) {
+      const engine::Picture* picture = child->picture();
+      if (picture == nullptr || picture->style() != engine::PictureStyle::PixelArt) continue;
+      render::SurfaceHandle file(IMG_Load((std::string(MODCATALOG_TEST_ASSETS) + "/" + picture->assetPath()).c_str()));
+      ASSERT_TRUE(file) << picture->assetPath();
+      const int cell = render::pixelArtCell(file.get());
+      const engine::Rect box = child->canvasRect();
+      const SDL_Rect boxPixels{0, 0, static_cast<int>(box.width), static_cast<int>(box.height)};
+      const SDL_FRect drawn = render::fitPixelArt(file->w / cell, file->h / cell, boxPixels, 1);
+      EXPECT_EQ(drawn.w, box.width) << child->name() << ": " << file->w / cell << " cells across";
+      EXPECT_EQ(drawn.h, box.height) << child->name() << ": " << file->h / cell << " cells down";
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 12) << "three previews and six screenshots on the page, three large previews";
 }
 
 TEST_F(RenderTest, TheNoticeIsDrawnOnlyWhileShown) {
