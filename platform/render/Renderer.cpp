@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/engine/Runtime.h"
+#include "platform/render/LoadingDots.h"
 #include "platform/render/PixelArt.h"
 #include "platform/render/SkinFigure.h"
 
@@ -71,7 +72,8 @@ Renderer::Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fon
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, const engine::SceneObject* pressed) {
+void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds,
+                    const engine::SceneObject* pressed) {
   if (scene.serial() != lastSceneSerial_) {
     labels_.clear();
     lastSceneSerial_ = scene.serial();
@@ -86,21 +88,24 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
       SDL_RenderSetClipRect(target_, wanted ? &*wanted : nullptr);
       clip = wanted;
     }
-    if (!wanted || !SDL_RectEmpty(&*wanted)) drawObject(object, pressed);
+    if (!wanted || !SDL_RectEmpty(&*wanted)) drawObject(object, pressed, seconds);
   };
   visitVisible(scene.root(), visit);
   if (clip) SDL_RenderSetClipRect(target_, nullptr);
   drawOverlays(overlays);
 }
 
-void Renderer::drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed) {
+void Renderer::drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, double seconds) {
   const SDL_Rect rect = pixels(object.canvasRect());
-  if (const engine::Image* image = object.image()) {
+  const bool rightToLeft = object.layoutDirection() == engine::LayoutDirection::RightToLeft;
+  if (const engine::Image* image = object.image(); image != nullptr && image->animation() == engine::Animation::LoadingDots) {
+    drawLoadingDots(shapes_, rect, image->color(), seconds, rightToLeft);
+  } else if (image != nullptr) {
     const engine::Color color = &object == pressed ? darker(image->color()) : image->color();
     const int filled = image->fillMode() == engine::FillMode::HorizontalFromStart
                            ? static_cast<int>(std::lround(static_cast<float>(rect.w) * image->fillAmount()))
                            : rect.w;
-    const FillSide side = object.layoutDirection() == engine::LayoutDirection::RightToLeft ? FillSide::Right : FillSide::Left;
+    const FillSide side = rightToLeft ? FillSide::Right : FillSide::Left;
     if (filled > 0) shapes_.fill(rect, static_cast<int>(image->cornerRadius()), color, filled, side);
   }
   if (const engine::Picture* picture = object.picture()) drawPicture(*picture, rect);

@@ -25,7 +25,9 @@ class Renderer {
  public:
   Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts);
 
-  void draw(const engine::Scene& scene, const host::OverlayState& overlays, const engine::SceneObject* pressed = nullptr);
+  // `seconds` is the time on the app's clock, from which the animated images are drawn.
+  void draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds = 0,
+            const engine::SceneObject* pressed = nullptr);
 
  private:
   struct CachedText {
@@ -35,7 +37,7 @@ class Renderer {
     int height{0};
   };
 
-  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed);
+  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, double seconds);
   // A picture's texture, and for pixel art (a skin's figure included) its one pixel a cell.
   struct LoadedPicture {
     TextureHandle texture;

@@ -130,6 +130,28 @@ TEST_F(RenderTest, TheModPagesPicturesFillTheirBoxes) {
   EXPECT_EQ(checked, 12) << "three previews and six screenshots on the page, three large previews";
 }
 
+// The loading dots are drawn from the time alone: the same time gives the same pixels, and the
+// brightest dot travels from the first to the next as the time goes on.
+TEST_F(RenderTest, TheLoadingDotsPulseOneAfterAnotherByTheTimeTheyAreDrawnAt) {
+  controller().Back(panel(1));
+  const engine::Rect dots = rectOf("startLoadingDots");
+  const float middle = dots.y + dots.height / 2;
+  const auto brightness = [&](int dot) { return at(dots.x + dots.height / 2 + static_cast<float>(dot) * (dots.width - dots.height) / 2, middle).r; };
+  const auto brightest = [&](double seconds) {
+    canvas.draw(app().scene(), {}, seconds);
+    int best = 0;
+    for (int dot = 1; dot < 3; ++dot) best = brightness(dot) > brightness(best) ? dot : best;
+    return best;
+  };
+  EXPECT_EQ(brightest(0.6), 0);
+  const std::uint8_t first = brightness(0);
+  EXPECT_EQ(brightest(0.82), 1);
+  EXPECT_LT(brightness(0), first) << "the first dot fades as the next brightens";
+  EXPECT_EQ(brightest(1.04), 2);
+  brightest(0.6);
+  EXPECT_EQ(brightness(0), first) << "drawn again at the same time, the same";
+}
+
 TEST_F(RenderTest, TheNoticeIsDrawnOnlyWhileShown) {
   const engine::Rect notice = rectOf("toast");
   const float x = notice.x + 12;
