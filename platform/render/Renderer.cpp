@@ -68,7 +68,7 @@ void drawBackdrop(SDL_Renderer* target, const engine::Scene& scene) {
 }
 
 Renderer::Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts)
-    : target_(target), assetsDir_(std::move(assetsDir)), fonts_(fonts), shapes_(target) {
+    : target_(target), assetsDir_(std::move(assetsDir)), fonts_(fonts), shapes_(target), cross_(target) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
@@ -260,14 +260,7 @@ void Renderer::drawText(const std::string& text, const SDL_Rect& rect, const Tex
 void Renderer::drawCloseButton() {
   const SDL_Rect& button = overlay_layout::closeButton;
   fillRounded(button, button.w / 2, {255, 255, 255, 60}, button.w);
-  SDL_SetRenderDrawColor(target_, 255, 255, 255, 255);
-  const int inset = 14;
-  for (int thickness = -1; thickness <= 1; ++thickness) {
-    SDL_RenderDrawLine(target_, button.x + inset + thickness, button.y + inset, button.x + button.w - inset + thickness,
-                       button.y + button.h - inset);
-    SDL_RenderDrawLine(target_, button.x + button.w - inset + thickness, button.y + inset, button.x + inset + thickness,
-                       button.y + button.h - inset);
-  }
+  cross_.draw(button, 14, 3, {255, 255, 255, 255});
 }
 
 void Renderer::drawOverlays(const host::OverlayState& overlays) {

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/host/OverlayState.h"
+#include "platform/render/CloseCross.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Overlays.h"
 #include "platform/render/RoundedShapes.h"
@@ -62,6 +63,7 @@ class Renderer {
   std::string assetsDir_;
   FontLibrary& fonts_;
   RoundedShapes shapes_;
+  CloseCross cross_;
   std::map<std::string, LoadedPicture> pictures_;
   std::map<std::string, TextureHandle> scaledPictures_;
   std::map<std::string, CachedText> labels_;

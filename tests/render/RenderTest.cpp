@@ -152,6 +152,29 @@ TEST_F(RenderTest, TheLoadingDotsPulseOneAfterAnotherByTheTimeTheyAreDrawnAt) {
   EXPECT_EQ(brightness(0), first) << "drawn again at the same time, the same";
 }
 
+// The advertisement's close "×" is drawn smooth: along its strokes, pixels are partly covered,
+// between the button's colour and the stroke's, and the cross is the same mirrored left to right.
+TEST_F(RenderTest, TheAdvertisementsCloseCrossHasSmoothEdges) {
+  host::OverlayState overlays;
+  overlays.advertisement = 3;
+  draw(overlays);
+  const SDL_Rect& button = render::overlay_layout::closeButton;
+  const auto pixel = [&](int column, int row) { return at(static_cast<float>(button.x + column), static_cast<float>(button.y + row)); };
+  const engine::Color disc = pixel(button.w / 2, 6);
+  const engine::Color stroke = pixel(button.w / 2, button.h / 2);
+  ASSERT_TRUE(near(stroke, {255, 255, 255, 255}, 0)) << engine::toHex(stroke);
+  int partial = 0;
+  // The square around the cross lies inside the button's disc, whose own edge is partly covered too.
+  for (int row = 10; row < button.h - 10; ++row) {
+    for (int column = 10; column < button.w - 10; ++column) {
+      const engine::Color here = pixel(column, row);
+      partial += !near(here, disc, 2) && !near(here, stroke, 2) ? 1 : 0;
+      EXPECT_EQ(engine::toHex(here), engine::toHex(pixel(button.w - 1 - column, row))) << column << "," << row;
+    }
+  }
+  EXPECT_GE(partial, 40) << "the four edges of the two strokes cross partly covered pixels";
+}
+
 TEST_F(RenderTest, TheNoticeIsDrawnOnlyWhileShown) {
   const engine::Rect notice = rectOf("toast");
   const float x = notice.x + 12;
