@@ -44,6 +44,12 @@ SDL_FRect fitPixelArt(int width, int height, const SDL_Rect& box, float scale) {
   if (grown >= 1) {
     drawnWidth = static_cast<float>(width * grown);
     drawnHeight = static_cast<float>(height * grown);
+  } else if (width <= box.w && height <= box.h) {
+    // One cell a canvas pixel fits the box, but not one cell a pixel of a target smaller than the
+    // canvas: the art keeps its canvas size, its cells a little under a pixel each, rather than
+    // being halved in a window a few pixels shorter than the canvas.
+    drawnWidth = static_cast<float>(width) * scale;
+    drawnHeight = static_cast<float>(height) * scale;
   } else {
     int shrunk = 2;
     while (static_cast<float>(width / shrunk) > across || static_cast<float>(height / shrunk) > down) ++shrunk;
