@@ -69,8 +69,8 @@ TEST_F(ScaledCanvasTest, PixelArtCellsAreWholeWindowPixelsOfOneSize) {
 }
 
 // Where the art is placed on a target of `scale` canvas pixels a pixel, in canvas pixels: cells of
-// whole target pixels while one a target pixel fits; art that fits its box only at one cell a
-// canvas pixel keeps that size, as on the canvas, instead of being halved.
+// whole target pixels; on a smaller target, where those would keep less than three quarters of the
+// art's canvas size, that size, instead of half of it.
 TEST(PixelArtFitTest, ArtThatFitsItsBoxOnTheCanvasKeepsItsSizeInASmallerWindow) {
   struct Case {
     int cells;
@@ -79,7 +79,8 @@ TEST(PixelArtFitTest, ArtThatFitsItsBoxOnTheCanvasKeepsItsSizeInASmallerWindow) 
     float drawn;
   };
   for (const Case& fitted : {Case{32, 200, 1.0F, 192}, Case{32, 200, 0.9F, 5 * 32 / 0.9F}, Case{160, 160, 1.0F, 160},
-                             Case{160, 160, 0.9F, 160}, Case{160, 160, 1.5F, 160 / 1.5F}, Case{128, 100, 1.0F, 64},
+                             Case{160, 160, 0.9F, 160}, Case{64, 128, 0.9375F, 128},
+                             Case{160, 160, 1.5F, 160 / 1.5F}, Case{128, 100, 1.0F, 64},
                              Case{128, 100, 0.9F, 64 / 0.9F}}) {
     const SDL_FRect at = render::fitPixelArt(fitted.cells, fitted.cells, {0, 0, fitted.box, fitted.box}, fitted.scale);
     EXPECT_FLOAT_EQ(at.w, fitted.drawn) << fitted.cells << " cells in " << fitted.box << " at " << fitted.scale;
