@@ -8,7 +8,7 @@ namespace render {
 namespace {
 
 // The least share of its canvas size that pixel art keeps on a smaller target with whole pixels a cell.
-constexpr float kLeastShareKept = 0.75F;
+constexpr float kLeastShareKept = 2.0F / 3.0F;
 
 std::uint32_t pixelAt(const SDL_Surface& surface, int x, int y) {
   const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;

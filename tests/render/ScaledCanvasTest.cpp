@@ -69,7 +69,7 @@ TEST_F(ScaledCanvasTest, PixelArtCellsAreWholeWindowPixelsOfOneSize) {
 }
 
 // Where the art is placed on a target of `scale` canvas pixels a pixel, in canvas pixels: cells of
-// whole target pixels; on a smaller target, where those would keep less than three quarters of the
+// whole target pixels; on a smaller target, where those would keep less than two thirds of the
 // art's canvas size, that size, instead of half of it.
 TEST(PixelArtFitTest, ArtThatFitsItsBoxOnTheCanvasKeepsItsSizeInASmallerWindow) {
   struct Case {
@@ -78,7 +78,8 @@ TEST(PixelArtFitTest, ArtThatFitsItsBoxOnTheCanvasKeepsItsSizeInASmallerWindow) 
     float scale;
     float drawn;
   };
-  for (const Case& fitted : {Case{32, 200, 1.0F, 192}, Case{32, 200, 0.9F, 5 * 32 / 0.9F}, Case{160, 160, 1.0F, 160},
+  for (const Case& fitted : {Case{32, 200, 1.0F, 192}, Case{32, 200, 0.9F, 5 * 32 / 0.9F},
+                             Case{64, 200, 0.9F, 2 * 64 / 0.9F}, Case{160, 160, 1.0F, 160},
                              Case{160, 160, 0.9F, 160}, Case{64, 128, 0.9375F, 128},
                              Case{160, 160, 1.5F, 160 / 1.5F}, Case{128, 100, 1.0F, 64},
                              Case{128, 100, 0.9F, 64 / 0.9F}}) {
