@@ -44,19 +44,18 @@ class ModConfig : public engine::Script {
 
   static constinit inline text AboutModeEN1{
       "Clockwork Lanterns adds three brass lanterns that wind themselves up at dusk and glow warm, cold or green until "
-      "sunrise. Stand them on the floor or hang them under a ceiling or a beam, and your village stays bright all "
-      "night."};
+      "sunrise. Stand them on the floor or hang them from a ceiling or a beam, and your village stays bright all night."};
   static constinit inline text AboutModeRU1{
-      "Мод «Заводные фонари» добавляет три латунных фонаря, которые сами заводятся в сумерках и светят тёплым, холодным "
+      "Мод «Заводные фонари» добавляет три латунных фонаря, которые сами заводятся в сумерках и горят тёплым, холодным "
       "или зелёным светом до рассвета. Ставьте их на пол или вешайте под потолок или балку, и деревня будет освещена "
       "всю ночь."};
   static constinit inline text AboutModeSpanish1{
-      "Faroles de cuerda añade tres faroles de latón que se dan cuerda solos al anochecer y dan luz cálida, fría o "
-      "verde hasta el amanecer. Ponlos en el suelo o cuélgalos bajo un techo o una viga, y tu aldea quedará iluminada "
-      "toda la noche."};
+      "Faroles de cuerda añade tres faroles de latón que se dan cuerda solos al anochecer y emiten luz cálida, fría o "
+      "verde hasta el amanecer. Ponlos en el suelo o cuélgalos del techo o de una viga: tu aldea estará iluminada toda "
+      "la noche."};
   static constinit inline text AboutModePortuguese1{
-      "Lanternas de corda adiciona três lanternas de latão que dão corda sozinhas ao anoitecer e brilham em luz quente, "
-      "fria ou verde até o amanhecer. Coloque-as no chão ou pendure-as sob um teto ou uma viga, e sua vila fica "
+      "Lanternas de corda adiciona três lanternas de latão que se dão corda sozinhas ao anoitecer e brilham com luz "
+      "quente, fria ou verde até o amanhecer. Coloque-as no chão ou pendure-as no teto ou numa viga: sua vila fica "
       "iluminada a noite toda."};
   static constinit inline text AboutModeArabic1{
       "يضيف مود الفوانيس الآلية ثلاثة فوانيس من النحاس الأصفر تشدّ زنبركها بنفسها عند الغروب وتضيء بضوء دافئ أو بارد أو "
@@ -66,51 +65,51 @@ class ModConfig : public engine::Script {
       "note block and it rings a soft chime every morning. Craft two lanterns from gold nuggets, copper ingots and "
       "glowstone dust."};
   static constinit inline text AboutModeRU1_2{
-      "Гаечным ключом можно переключать фонарь между тёплым, холодным и зелёным светом. Поставьте фонарь рядом с нотным "
-      "блоком, и каждое утро он будет тихо звенеть. Два фонаря создаются из золотых самородков, медных слитков и "
+      "Ключом для настройки переключайте фонарь между тёплым, холодным и зелёным светом. Поставьте фонарь рядом с "
+      "нотным блоком, и каждое утро он будет тихо звенеть. Два фонаря делаются из золотых самородков, медных слитков и "
       "светокаменной пыли."};
   static constinit inline text AboutModeSpanish1_2{
-      "Usa la llave de ajuste sobre un farol para cambiar entre luz cálida, fría y verde. Junto a un bloque musical, el "
-      "farol suena con un suave carillón cada mañana. Haz dos faroles con pepitas de oro, lingotes de cobre y polvo de "
+      "Con la llave de ajuste, cambia la luz de un farol entre cálida, fría y verde. Pon un farol junto a un bloque "
+      "musical y cada mañana tocará un suave carillón. Haz dos faroles con pepitas de oro, lingotes de cobre y polvo de "
       "piedra luminosa."};
   static constinit inline text AboutModePortuguese1_2{
-      "Use a chave de ajuste numa lanterna para trocar entre luz quente, fria e verde. Ao lado de um bloco musical, a "
-      "lanterna toca um sininho suave toda manhã. Fabrique duas com pepitas de ouro, barras de cobre e pó de pedra "
-      "luminosa."};
+      "A chave de ajuste troca a luz de uma lanterna entre quente, fria e verde. Ao lado de um bloco musical, a "
+      "lanterna toca um sininho suave toda manhã. Faça duas lanternas com pepitas de ouro, barras de cobre e pó de "
+      "pedra luminosa."};
   static constinit inline text AboutModeArabic1_2{
       "استخدم مفتاح الضبط على الفانوس لتبدّل ضوءه بين الدافئ والبارد والأخضر. ضع فانوسًا بجانب كتلة النغمات وسيصدر "
       "رنينًا خفيفًا كل صباح. اصنع فانوسين من شذرات الذهب وسبائك النحاس وغبار حجر التوهج."};
   static constinit inline text AboutModeEN2{
-      "Cozy Cabin Furniture brings three pieces for a cabin to Minecraft: a carpenter's bench, a cabin bookshelf and a "
-      "cast-iron stove that lights up the room. Each is drawn in the game's own oak and iron, so it fits the cabins you "
-      "already build."};
+      "Cozy Cabin Furniture adds three pieces of furniture to Minecraft: a carpenter's bench, a cabin bookshelf and a "
+      "cast-iron stove that lights up the room. Each uses the game's own oak and iron textures, so it fits right in "
+      "with your cabins."};
   static constinit inline text AboutModeRU2{
-      "Набор «Уютная мебель для хижины» добавляет в Minecraft три предмета: столярный верстак, книжную полку и чугунную "
-      "печь, которая освещает комнату. Всё сделано из дуба и железа самой игры и подойдёт к хижинам, которые вы уже "
-      "строите."};
+      "Набор «Уютная мебель для хижины» добавляет в Minecraft три предмета мебели: столярный верстак, книжную полку и "
+      "чугунную печь, которая освещает комнату. Всё выполнено в текстурах дуба и железа из игры и впишется в ваши "
+      "хижины."};
   static constinit inline text AboutModeSpanish2{
       "Muebles para tu cabaña trae a Minecraft tres piezas: un banco de carpintero, una estantería y una estufa de "
-      "hierro fundido que ilumina la habitación. Todo usa el roble y el hierro del juego, así que combina con las "
-      "cabañas que ya construyes."};
+      "hierro fundido que ilumina la habitación. Todas usan el roble y el hierro del propio juego, así que encajan con "
+      "tus cabañas."};
   static constinit inline text AboutModePortuguese2{
       "Móveis para sua cabana traz para o Minecraft três peças: uma bancada de carpinteiro, uma estante e um fogão de "
-      "ferro fundido que ilumina o cômodo. Tudo usa o carvalho e o ferro do jogo, então combina com as cabanas que você "
-      "já constrói."};
+      "ferro fundido que ilumina o cômodo. Todas usam o carvalho e o ferro do próprio jogo, então combinam com suas "
+      "cabanas."};
   static constinit inline text AboutModeArabic2{
       "تضيف حزمة أثاث الكوخ الدافئ إلى Minecraft ثلاث قطع لكوخك: طاولة نجارة ورف كتب وموقدًا من الحديد الزهر يضيء "
-      "الغرفة. وكلها مرسومة بخشب البلوط والحديد الموجودين في اللعبة، لذلك تتناسق مع الأكواخ التي تبنيها."};
+      "الغرفة. وكلها تستخدم خامات البلوط والحديد من اللعبة نفسها، لذلك تتناسق مع أكواخك."};
   static constinit inline text AboutModeEN2_2{
-      "Make the carpenter's bench on a crafting table from logs, white wool and an iron ingot. The bench is a crafting "
-      "station of its own: build the bookshelf there from logs, books and an iron nugget, and the stove from iron "
-      "ingots, coal and logs."};
+      "Craft the carpenter's bench at a crafting table from logs, white wool and an iron ingot. The bench is its own "
+      "crafting station: craft the bookshelf there from logs, books and an iron nugget, and the stove from iron ingots, "
+      "coal and logs."};
   static constinit inline text AboutModeRU2_2{
-      "Столярный верстак создаётся на обычном верстаке из брёвен, белой шерсти и железного слитка. На нём самом "
-      "делаются остальные предметы: книжная полка из брёвен, книг и железного самородка и печь из железных слитков, "
-      "угля и брёвен."};
+      "Столярный верстак создаётся на обычном верстаке из брёвен, белой шерсти и железного слитка. А уже на нём "
+      "делаются остальные: книжная полка — из брёвен, книг и железного самородка, а печь — из железных слитков, угля и "
+      "брёвен."};
   static constinit inline text AboutModeSpanish2_2{
-      "Fabrica el banco de carpintero en una mesa de trabajo con troncos, lana blanca y un lingote de hierro. En el "
-      "banco se hacen las demás piezas: la estantería con troncos, libros y una pepita de hierro, y la estufa con "
-      "hierro, carbón y troncos."};
+      "Fabrica el banco de carpintero en una mesa de trabajo con troncos, lana blanca y un lingote de hierro. En él se "
+      "fabrican la estantería, con troncos, libros y una pepita de hierro, y la estufa, con lingotes de hierro, carbón "
+      "y troncos."};
   static constinit inline text AboutModePortuguese2_2{
       "Fabrique a bancada de carpinteiro em uma bancada de trabalho com troncos, lã branca e uma barra de ferro. Nela "
       "se fazem as outras peças: a estante com troncos, livros e uma pepita de ferro, e o fogão com barras de ferro, "
@@ -119,23 +118,22 @@ class ModConfig : public engine::Script {
       "اصنع طاولة النجارة على طاولة الصناعة من جذوع الأشجار والصوف الأبيض وسبيكة حديد. وعلى طاولة النجارة نفسها تُصنع "
       "القطعتان الأخريان: رف الكتب من الجذوع والكتب وشذرة حديد، والموقد من سبائك الحديد والفحم والجذوع."};
   static constinit inline text AboutModeEN3{
-      "Harvest Scarecrows adds a straw scarecrow with outstretched arms and a wide hat to stand over your fields. It is "
+      "Harvest Scarecrows adds a straw scarecrow with outstretched arms and a wide hat to stand in your fields. It is "
       "made of straw, so keep it away from fire, and a shovel takes it down fastest when you want to move it."};
   static constinit inline text AboutModeRU3{
       "Мод «Пугала для урожая» добавляет соломенное пугало с раскинутыми руками и широкой шляпой, которое будет стоять "
-      "над вашими полями. Оно из соломы, так что берегите его от огня, а переставлять его быстрее всего с помощью "
-      "лопаты."};
+      "на ваших полях. Оно из соломы, так что берегите его от огня, а переставлять его быстрее всего с помощью лопаты."};
   static constinit inline text AboutModeSpanish3{
-      "Espantapájaros de cosecha añade un espantapájaros de paja con los brazos abiertos y un sombrero ancho que se "
-      "alza sobre tus campos. Es de paja, así que mantenlo lejos del fuego, y con una pala lo quitarás más rápido "
-      "cuando quieras moverlo."};
+      "Espantapájaros de cosecha añade un espantapájaros de paja con los brazos abiertos y un sombrero de ala ancha "
+      "para tus campos. Es de paja, así que mantenlo lejos del fuego, y con una pala lo quitarás más rápido cuando "
+      "quieras moverlo."};
   static constinit inline text AboutModePortuguese3{
-      "Espantalhos da colheita adiciona um espantalho de palha de braços abertos e chapéu largo para ficar nas suas "
-      "plantações. Ele é de palha, então mantenha-o longe do fogo, e uma pá o derruba mais rápido quando você quiser "
+      "Espantalhos da colheita adiciona um espantalho de palha de braços abertos e chapéu de aba larga para suas "
+      "plantações. Ele é de palha, então mantenha-o longe do fogo, e uma pá o remove mais rápido quando você quiser "
       "mudá-lo de lugar."};
   static constinit inline text AboutModeArabic3{
-      "يضيف مود فزّاعات الحصاد فزّاعة من القش بذراعين ممدودتين وقبعة عريضة تقف فوق حقولك. وهي مصنوعة من القش، فأبعدها "
-      "عن النار، وإذا أردت نقلها فأسرع طريقة أن تزيلها بالمجرفة ثم تضعها حيث تشاء."};
+      "يضيف مود فزّاعات الحصاد فزّاعة من القش بذراعين ممدودتين وقبعة عريضة تقف في حقولك. وهي مصنوعة من القش، فأبعدها عن "
+      "النار، وإذا أردت نقلها فأسرع طريقة أن تزيلها بالمجرفة ثم تضعها حيث تشاء."};
   static constinit inline text AboutModeEN3_2{
       "Wheat, carrots and beetroot within 9 blocks of a scarecrow grow a little faster. Build one from hay bales, "
       "sticks and a carved pumpkin, and weave a straw hat from four wheat: it is worn like a helmet and gives a point "
@@ -145,15 +143,15 @@ class ModConfig : public engine::Script {
       "палок и вырезанной тыквы, а шляпа плетётся из четырёх пучков пшеницы: её носят как шлем, и она даёт одно очко "
       "брони."};
   static constinit inline text AboutModeSpanish3_2{
-      "El trigo, las zanahorias y las remolachas a 9 bloques de un espantapájaros crecen algo más rápido. Hazlo con "
-      "fardos de heno, palos y una calabaza tallada, y teje un sombrero con cuatro espigas de trigo: se lleva como "
-      "casco y protege un poco."};
+      "El trigo, la zanahoria y la remolacha a 9 bloques del espantapájaros crecen algo más rápido. Hazlo con fardos de "
+      "heno, palos y una calabaza tallada, y teje un sombrero con 4 espigas de trigo: se lleva como casco y da un punto "
+      "de armadura."};
   static constinit inline text AboutModePortuguese3_2{
       "Trigo, cenouras e beterrabas a até 9 blocos de um espantalho crescem um pouco mais rápido. Monte-o com fardos de "
-      "feno, gravetos e uma abóbora esculpida, e trance um chapéu com quatro espigas de trigo: usado como capacete, "
-      "protege um pouco."};
+      "feno, gravetos e uma abóbora esculpida, e trance um chapéu com quatro trigos: é usado como capacete e dá um "
+      "ponto de armadura."};
   static constinit inline text AboutModeArabic3_2{
-      "ينمو القمح والجزر والشمندر ضمن 9 كتل من الفزّاعة بسرعة أكبر قليلًا. اصنعها من رزم التبن والعصي ويقطينة منحوتة، "
+      "ينمو القمح والجزر والشمندر في حدود 9 كتل من الفزّاعة أسرع قليلًا. اصنعها من رزم التبن والعصي ويقطينة منحوتة، "
       "وانسج قبعة القش من أربع سنابل قمح: تُلبس مثل الخوذة وتمنح نقطة درع واحدة."};
 
   // Constant, so that the controller's class set-up can copy it at constant initialisation.

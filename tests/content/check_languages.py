@@ -3,8 +3,11 @@
 
 Every pack lists en_US, ru_RU, es_ES, es_MX, pt_BR and pt_PT in texts/languages.json and has a
 language file for each with the same keys, none empty; its manifest's name and description are
-keys of those files, and every block, item, crafting table and message of the package has its key.
-A name the game cannot find is shown to the player as the raw key, in every language.
+keys of those files. Every block, item, crafting table and message of the package is named either by
+a key of a resource pack's language files or by plain text: the game looks names up only in resource
+packs (a behaviour pack's language files name the pack itself and nothing else), and shows a key it
+cannot find to the player as the raw key, in every language. An item's display name key is
+written with dots alone: one holding a ':' is not looked up.
 
 usage: check_languages.py PACKAGE            check a package
        check_languages.py --faults PACKAGE   check that each planted fault in it is caught
@@ -16,6 +19,9 @@ import sys
 import zipfile
 
 LANGUAGES = ["en_US", "ru_RU", "es_ES", "es_MX", "pt_BR", "pt_PT"]
+# A language key as the game writes them ("tile.clockwork:warm_lantern.name"); a name in words
+# ("Carpenter's Bench") is shown as it is written.
+KEY = re.compile(r"[a-z0-9_]+(\.[a-z0-9_:-]+)+")
 
 
 def read(package):
@@ -27,6 +33,10 @@ def read(package):
 
 def roots(files):
     return sorted(path[: -len("manifest.json")] for path in files if path.rsplit("/", 1)[-1] == "manifest.json")
+
+
+def is_resource_pack(manifest):
+    return any(module.get("type") == "resources" for module in manifest.get("modules", []))
 
 
 def parse_lang(text):
@@ -66,10 +76,22 @@ def needed_keys(files, root):
     return needed
 
 
+def item_display_names(files, packs):
+    """The names the items give themselves by their minecraft:display_name: name -> item file."""
+    names = {}
+    for root in packs:
+        for path, text in files.items():
+            if path.startswith(root + "items/") and path.endswith(".json"):
+                shown = json.loads(text).get("minecraft:item", {}).get("components", {}).get("minecraft:display_name")
+                if shown:
+                    names[shown.get("value", "")] = path
+    return names
+
+
 def problems(files):
     found = []
     packs = roots(files)
-    texts_of = {}
+    resource_names = set()
     for root in packs:
         manifest = json.loads(files[root + "manifest.json"])
         listed = files.get(root + "texts/languages.json")
@@ -94,12 +116,16 @@ def problems(files):
             key = manifest.get("header", {}).get(field)
             if key not in english:
                 found.append(f"{root}manifest.json: header.{field} '{key}' is not a key of its language files")
-        texts_of[root] = english
-    # An add-on's names live in its resource pack; a single pack carries its own.
+        if is_resource_pack(manifest):
+            resource_names |= set(english)
     for root in packs:
-        for key, where in needed_keys(files, root).items():
-            if not any(key in english for english in texts_of.values()):
-                found.append(f"{where}: the name key '{key}' is in no language file")
+        for name, where in needed_keys(files, root).items():
+            if KEY.fullmatch(name) and name not in resource_names:
+                found.append(f"{where}: the name key '{name}' is in no resource pack's language file")
+    # An item's display name is looked up only when its key is written with dots alone.
+    for name, where in item_display_names(files, packs).items():
+        if KEY.fullmatch(name) and ":" in name:
+            found.append(f"{where}: the display name key '{name}' holds a ':', so the game shows it as it is")
     return found
 
 
@@ -107,10 +133,35 @@ def drop_line(files, path, key):
     files[path] = "".join(line + "\n" for line in files[path].splitlines() if not line.startswith(key + "="))
 
 
+def first_block(files, packs):
+    """The first block of the package: its pack, its file and the key the game names it by when it
+    gives no name of its own."""
+    for root in packs:
+        for path in sorted(files):
+            if path.startswith(root + "blocks/") and path.endswith(".json"):
+                identifier = json.loads(files[path])["minecraft:block"]["description"]["identifier"]
+                return root, path, f"tile.{identifier}.name"
+    return None
+
+
+def named_by_the_behaviour_pack(files, packs, root, path, key):
+    """The block loses any name of its own, and its key moves into its behaviour pack's language
+    files, where the game never looks."""
+    block = json.loads(files[path])
+    block["minecraft:block"]["components"].pop("minecraft:display_name", None)
+    files[path] = json.dumps(block)
+    for pack in packs:
+        for language in LANGUAGES:
+            if f"{pack}texts/{language}.lang" in files:
+                drop_line(files, f"{pack}texts/{language}.lang", key)
+    for language in LANGUAGES:
+        files[f"{root}texts/{language}.lang"] += f"{key}=A name the game never finds\n"
+
+
 def faults(files):
     """Planted faults, each on a copy of the package: what it does, and the text its report holds."""
     packs = roots(files)
-    named = [root for root in packs for path in needed_keys(files, root)]
+    named = [root for root in packs for name in needed_keys(files, root) if KEY.fullmatch(name)]
     first = packs[0]
     lang_root = next(root for root in packs if parse_lang(files.get(root + "texts/ru_RU.lang", "")))
     some_key = next(iter(parse_lang(files[lang_root + "texts/ru_RU.lang"])))
@@ -124,15 +175,32 @@ def faults(files):
          lambda f: f.__setitem__(first + "manifest.json", f[first + "manifest.json"].replace('"pack.name"', '"Pack"')),
          "header.name"),
     ]
+    block = first_block(files, packs)
+    if block:
+        root, path, key = block
+        cases.append(("a block named only in its behaviour pack",
+                      lambda f, root=root, path=path, key=key: named_by_the_behaviour_pack(
+                          f, packs, root, path, key),
+                      f"the name key '{key}' is in no resource pack's language file"))
+    items = item_display_names(files, packs)
+    if items:
+        shown, path = next(iter(items.items()))
+        colon = shown.replace(".", ":", 2).replace(":", ".", 1)
+        def with_a_colon(f, shown=shown, path=path, colon=colon):
+            f[path] = f[path].replace(f'"{shown}"', f'"{colon}"')
+            for lang in [name for name in f if name.endswith(".lang")]:
+                f[lang] = f[lang].replace(shown + "=", colon + "=")
+        cases.append(("an item's display name key with a ':'", with_a_colon, f"'{colon}' holds a ':'"))
     if named:
-        key, where = next(iter(needed_keys(files, named[0]).items()))
+        key = next(name for name in needed_keys(files, named[0]) if KEY.fullmatch(name))
         def unnamed(f, key=key):
             for root in packs:
                 for language in LANGUAGES:
                     path = f"{root}texts/{language}.lang"
                     if path in f:
                         drop_line(f, path, key)
-        cases.append(("content without a name", unnamed, f"the name key '{key}' is in no language file"))
+        cases.append(("content without a name", unnamed,
+                      f"the name key '{key}' is in no resource pack's language file"))
     return cases
 
 

@@ -79,7 +79,7 @@ TEST_F(RenderTest, EveryCellOfAPixelArtPictureIsDrawnTheSameSize) {
     const char* object;
     int cell;  // the box's side over the art's cells across, rounded down
   };
-  for (const Case& shown : {Case{2, "homeEmblem", 200 / 32}, Case{3, "mod2Thumb", 150 / 64}, Case{6, "mod2Large", 512 / 64},
+  for (const Case& shown : {Case{2, "homeEmblem", 200 / 64}, Case{3, "mod2Thumb", 150 / 64}, Case{6, "mod2Large", 512 / 64},
                             Case{7, "skin1Figure", 180 / 16}}) {
     controller().Back(panel(shown.panel));
     app().object(shown.object).setActive(true);

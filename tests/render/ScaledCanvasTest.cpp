@@ -64,8 +64,8 @@ TEST_F(ScaledCanvasTest, PixelArtCellsAreWholeWindowPixelsOfOneSize) {
       last = x;
     }
   }
-  // 32 cells in 180 window pixels: five each.
-  EXPECT_EQ(grid, 180 / 32);
+  // 64 cells in 180 window pixels: two each.
+  EXPECT_EQ(grid, 180 / 64);
 }
 
 // Where the art is placed on a target of `scale` canvas pixels a pixel, in canvas pixels: cells of

@@ -3,4 +3,5 @@ give @s oak_log 32
 give @s white_wool 8
 give @s iron_ingot 6
 give @s torch 16
-tellraw @s {"rawtext":[{"translate":"cabin_starter_kit.given"}]}
+# Plain text: a behaviour pack's language files name only the pack itself, never a message.
+tellraw @s {"rawtext":[{"text":"Your cabin starter kit is in your inventory."}]}
