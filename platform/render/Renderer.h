@@ -1,7 +1,7 @@
 // Draws a scene as a person sees it, the same in both hosts: the active objects in tree order (an
-// image's tint and fill, a picture from the assets, a label's wrapped and shaped text, a pressed
-// button darker), then the simulated services' overlays, onto any SDL renderer on a 540 x 960
-// canvas. Label texts are drawn into textures once and kept until their text, colour or size changes.
+// image's tint and fill or its animation at the given time, a picture from the assets, a label's
+// wrapped and shaped text, a pressed button darker), then the simulated services' overlays, onto
+// any SDL renderer on a 540 x 960 canvas. Label texts are drawn into textures once and kept until their text, colour or size changes.
 #pragma once
 
 #include <map>
