@@ -29,6 +29,11 @@ const engine::ScriptType& GuideButtonCaption::scriptType() {
   return table;
 }
 
+void GuideButtonCaption::onBecameActive() {
+  if (const bool* completed = completionOf(page)) completion_.emplace(*completed, [this] { show(); });
+  show();
+}
+
 void GuideButtonCaption::show() const {
   engine::TextLabel* label = object()->label();
   const bool* completed = completionOf(page);

@@ -3,8 +3,10 @@
 // the app's life, as the page's own completion flag does.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "install/FlagWatch.h"
 #include "platform/engine/Script.h"
 
 class GuideButtonCaption : public engine::Script {
@@ -16,10 +18,12 @@ class GuideButtonCaption : public engine::Script {
   std::string page;
 
  protected:
-  void onBecameActive() override { show(); }
-  // The bar completes while the button is in view.
-  void onFrame() override { show(); }
+  // The bar completes while the button is in view: the caption changes in that same frame.
+  void onBecameActive() override;
+  void onBecameInactive() override { completion_.reset(); }
 
  private:
   void show() const;
+
+  std::optional<install::FlagWatch> completion_;
 };

@@ -22,6 +22,11 @@ const engine::ScriptType& InstallBarCaptions::scriptType() {
   return table;
 }
 
+void InstallBarCaptions::onBecameActive() {
+  completion_.emplace(install::InstallBar::LoadA, [this] { show(); });
+  show();
+}
+
 void InstallBarCaptions::show() const {
   // The bar is still filling for as long as a press would wait for a video.
   if (install::InstallBar::LoadA) {

@@ -4,6 +4,9 @@
 // controller when the bar completes) is left as it is.
 #pragma once
 
+#include <optional>
+
+#include "install/FlagWatch.h"
 #include "platform/engine/Elements.h"
 #include "platform/engine/Script.h"
 
@@ -16,10 +19,12 @@ class InstallBarCaptions : public engine::Script {
   engine::TextLabel* button{nullptr};
 
  protected:
-  void onBecameActive() override { show(); }
-  // The bar completes while the page is in view.
-  void onFrame() override { show(); }
+  // The bar completes while the page is in view: the status changes in that same frame.
+  void onBecameActive() override;
+  void onBecameInactive() override { completion_.reset(); }
 
  private:
   void show() const;
+
+  std::optional<install::FlagWatch> completion_;
 };

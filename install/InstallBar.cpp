@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "install/FlagWatch.h"
 #include "install/ProgressFill.h"
 
 namespace install {
@@ -13,6 +14,7 @@ InstallBar::InstallBar(const engine::Script& owner, engine::Image* const& bar, e
 void InstallBar::reset() {
   isDown = false;
   LoadA = true;
+  FlagWatch::announce(LoadA);
 }
 
 void InstallBar::LoadingFile() {
@@ -23,6 +25,7 @@ void InstallBar::LoadingFile() {
   }
   pages_.showReadyPage();
   LoadA = true;
+  FlagWatch::announce(LoadA);
 }
 
 void InstallBar::loadFile() {
@@ -34,6 +37,7 @@ engine::FrameTask InstallBar::load() {
   co_await install::fillInHundredSteps(bar_);
   if (buttonLabel_ != nullptr) buttonLabel_->setText("INSTALL");
   LoadA = false;
+  FlagWatch::announce(LoadA);
 }
 
 }  // namespace install

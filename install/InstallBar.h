@@ -1,7 +1,7 @@
 // The main scene's install button and bar, with the two flags that the other scripts share: the
 // first press waits for a rewarded video (`isDown`, the video page), the bar then fills in one
 // hundred steps over five seconds, and the press after that moves on to the ready page. `LoadA` is
-// set while a press still has to wait for a video. It belongs to the scene's controller, whose
+// set while a press still has to wait for a video; each change of it is announced to its watches. It belongs to the scene's controller, whose
 // script owns the fill task and whose navigation shows the pages.
 #pragma once
 

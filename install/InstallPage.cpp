@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "install/FlagWatch.h"
 #include "install/InstallLabel.h"
 #include "install/ProgressFill.h"
 #include "platform/engine/Runtime.h"
@@ -19,4 +20,5 @@ engine::FrameTask InstallPage::load() {
   whenFull();
   if (btnText != nullptr) btnText->setText(rules_.localisedLabel ? std::string(install::installLabel.now()) : "INSTALL");
   completed() = true;
+  install::FlagWatch::announce(completed());
 }

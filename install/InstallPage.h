@@ -1,6 +1,7 @@
 // What the install-page scripts share: a bar, its percentage label and the button's label, a press
 // that fills the bar until it has completed once and afterwards moves on, and the class's own flag
-// `A`, which stays set for the rest of the app's life once that class's bar has completed.
+// `A`, which stays set for the rest of the app's life once that class's bar has completed; its
+// watches learn of it in the frame the bar completes.
 #pragma once
 
 #include <optional>

@@ -67,6 +67,10 @@ enum class FillMode { None, HorizontalFromStart };
 // through to what lies under it (a notice over the controls, say).
 enum class Touch { Blocks, PassesThrough };
 
+// What an image draws besides a still fill: nothing, or loading dots that pulse one after another,
+// drawn by the renderer from the clock, so that the scene changes nothing while they move.
+enum class Animation { None, LoadingDots };
+
 class Image final : public Element {
  public:
   using Element::Element;
@@ -81,6 +85,9 @@ class Image final : public Element {
   void setCornerRadius(float radius) { cornerRadius_ = radius; }
   Touch touch() const { return touch_; }
   void setTouch(Touch touch) { touch_ = touch; }
+  Animation animation() const { return animation_; }
+  // Layout-time appearance; not traced.
+  void setAnimation(Animation animation) { animation_ = animation; }
 
  private:
   Color color_{kWhite};
@@ -88,6 +95,7 @@ class Image final : public Element {
   FillMode fillMode_{FillMode::None};
   float cornerRadius_{0.0F};
   Touch touch_{Touch::Blocks};
+  Animation animation_{Animation::None};
 };
 
 // How a picture draws its asset: as it is, scaled to fit; as pixel art, each of its cells grown

@@ -115,9 +115,10 @@ class Builder {
     const SceneFileSpot& spot = fields.spot();
     if (!fields.flag("mirror").value_or(true)) object.setMirroring(Mirroring::Never);
     if (const SceneJson* node = fields.object("image")) {
-      const SceneFields image(*node, spot.group("image"), "", {"color", "corner", "fill", "amount", "touch"});
+      const SceneFields image(*node, spot.group("image"), "", {"color", "corner", "fill", "amount", "touch", "animation"});
       Image& added = object.addImage(colorOf(image));
       added.setTouch(touchOf(image));
+      added.setAnimation(choiceOf(image, "animation", Animation::None, {{"dots", Animation::LoadingDots}}));
       added.setCornerRadius(image.number("corner", kExtent).value_or(0));
       if (choiceOf(image, "fill", FillMode::None, {{"horizontal", FillMode::HorizontalFromStart}}) != FillMode::None) {
         added.setFillMode(FillMode::HorizontalFromStart);

@@ -20,8 +20,9 @@ namespace host {
 class ShotCanvas {
  public:
   virtual ~ShotCanvas() = default;
-  // Draws the scene with the overlays and saves it; the reason when the file cannot be written.
-  virtual std::optional<std::string> shoot(const engine::Scene& scene, const OverlayState& overlays,
+  // Draws the scene with the overlays at `seconds` on the app's clock (the time its animations are
+  // drawn at) and saves it; the reason when the file cannot be written.
+  virtual std::optional<std::string> shoot(const engine::Scene& scene, const OverlayState& overlays, double seconds,
                                            const std::string& path) = 0;
 };
 

@@ -28,8 +28,8 @@ OffscreenCanvas::OffscreenCanvas(std::string assetsDir) {
 // The members go in reverse order: the drawing's textures before the renderer they belong to.
 OffscreenCanvas::~OffscreenCanvas() = default;
 
-void OffscreenCanvas::draw(const engine::Scene& scene, const host::OverlayState& overlays) {
-  drawing_->draw(scene, overlays);
+void OffscreenCanvas::draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds) {
+  drawing_->draw(scene, overlays, seconds);
   SDL_RenderPresent(renderer_.get());
 }
 
@@ -51,8 +51,8 @@ bool OffscreenCanvas::savePng(const std::string& path, std::string& error) const
 }
 
 std::optional<std::string> OffscreenCanvas::shoot(const engine::Scene& scene, const host::OverlayState& overlays,
-                                                  const std::string& path) {
-  draw(scene, overlays);
+                                                  double seconds, const std::string& path) {
+  draw(scene, overlays, seconds);
   std::string error;
   if (!savePng(path, error)) return error;
   return std::nullopt;

@@ -17,12 +17,14 @@ class OffscreenCanvas {
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
   ~OffscreenCanvas();
 
-  void draw(const engine::Scene& scene, const host::OverlayState& overlays);
+  // At `seconds` on the app's clock, which the animated images are drawn from.
+  void draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds = 0);
   engine::Color pixel(int x, int y) const;
   // False with SDL's message in `error` when the file cannot be written.
   bool savePng(const std::string& path, std::string& error) const;
   // Draws and saves in one go: the error message when the file cannot be written.
-  std::optional<std::string> shoot(const engine::Scene& scene, const host::OverlayState& overlays, const std::string& path);
+  std::optional<std::string> shoot(const engine::Scene& scene, const host::OverlayState& overlays, double seconds,
+                                   const std::string& path);
   FontLibrary& fonts() { return *fonts_; }
   const Renderer& renderer() const { return *drawing_; }
 

@@ -7,6 +7,9 @@
 namespace render {
 namespace {
 
+// The least share of its canvas size that pixel art keeps on a smaller target with whole pixels a cell.
+constexpr float kLeastShareKept = 2.0F / 3.0F;
+
 std::uint32_t pixelAt(const SDL_Surface& surface, int x, int y) {
   const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[x];
@@ -39,9 +42,17 @@ SDL_FRect fitPixelArt(int width, int height, const SDL_Rect& box, float scale) {
   const float across = static_cast<float>(box.w) * scale;
   const float down = static_cast<float>(box.h) * scale;
   const int grown = static_cast<int>(std::min(across / static_cast<float>(width), down / static_cast<float>(height)));
+  const int onCanvas = std::min(box.w / width, box.h / height);
   float drawnWidth = 0;
   float drawnHeight = 0;
-  if (grown >= 1) {
+  // On a target smaller than the canvas, whole pixels a cell can lose much of a picture that fills
+  // its box on the canvas (half of it, in a window a few pixels shorter than the canvas, for art of
+  // one or two canvas pixels a cell): such art keeps its canvas size, its cells a little under their
+  // canvas size each, sampled from the nearest cell.
+  if (scale < 1 && onCanvas >= 1 && static_cast<float>(grown) < kLeastShareKept * static_cast<float>(onCanvas) * scale) {
+    drawnWidth = static_cast<float>(width * onCanvas) * scale;
+    drawnHeight = static_cast<float>(height * onCanvas) * scale;
+  } else if (grown >= 1) {
     drawnWidth = static_cast<float>(width * grown);
     drawnHeight = static_cast<float>(height * grown);
   } else {

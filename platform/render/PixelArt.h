@@ -18,7 +18,9 @@ SurfaceHandle onePixelPerCell(SDL_Surface* picture, int cell);
 
 // The art, `width` x `height` cells, drawn in `box` (canvas pixels) on a target whose pixels are
 // `scale` canvas pixels: each cell a whole number of target pixels, the largest that fits, or, for
-// art larger than the box, a whole number of cells per target pixel. In canvas pixels, centred.
+// art larger than the box, a whole number of cells per target pixel; on a target smaller than the
+// canvas where that would keep less than two thirds of the art's size on the canvas, that size.
+// In canvas pixels, centred.
 SDL_FRect fitPixelArt(int width, int height, const SDL_Rect& box, float scale);
 
 // The art grown or shrunk by whole factors to exactly `width` x `height` pixels on the CPU, each

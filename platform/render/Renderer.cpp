@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/engine/Runtime.h"
+#include "platform/render/LoadingDots.h"
 #include "platform/render/PixelArt.h"
 #include "platform/render/SkinFigure.h"
 
@@ -67,11 +68,12 @@ void drawBackdrop(SDL_Renderer* target, const engine::Scene& scene) {
 }
 
 Renderer::Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts)
-    : target_(target), assetsDir_(std::move(assetsDir)), fonts_(fonts), shapes_(target) {
+    : target_(target), assetsDir_(std::move(assetsDir)), fonts_(fonts), shapes_(target), cross_(target) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, const engine::SceneObject* pressed) {
+void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds,
+                    const engine::SceneObject* pressed) {
   if (scene.serial() != lastSceneSerial_) {
     texts_.clear();
     lastSceneSerial_ = scene.serial();
@@ -86,21 +88,24 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
       SDL_RenderSetClipRect(target_, wanted ? &*wanted : nullptr);
       clip = wanted;
     }
-    if (!wanted || !SDL_RectEmpty(&*wanted)) drawObject(object, pressed);
+    if (!wanted || !SDL_RectEmpty(&*wanted)) drawObject(object, pressed, seconds);
   };
   visitVisible(scene.root(), visit);
   if (clip) SDL_RenderSetClipRect(target_, nullptr);
   drawOverlays(overlays);
 }
 
-void Renderer::drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed) {
+void Renderer::drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, double seconds) {
   const SDL_Rect rect = pixels(object.canvasRect());
-  if (const engine::Image* image = object.image()) {
+  const bool rightToLeft = object.layoutDirection() == engine::LayoutDirection::RightToLeft;
+  if (const engine::Image* image = object.image(); image != nullptr && image->animation() == engine::Animation::LoadingDots) {
+    drawLoadingDots(shapes_, rect, image->color(), seconds, rightToLeft);
+  } else if (image != nullptr) {
     const engine::Color color = &object == pressed ? darker(image->color()) : image->color();
     const int filled = image->fillMode() == engine::FillMode::HorizontalFromStart
                            ? static_cast<int>(std::lround(static_cast<float>(rect.w) * image->fillAmount()))
                            : rect.w;
-    const FillSide side = object.layoutDirection() == engine::LayoutDirection::RightToLeft ? FillSide::Right : FillSide::Left;
+    const FillSide side = rightToLeft ? FillSide::Right : FillSide::Left;
     if (filled > 0) shapes_.fill(rect, static_cast<int>(image->cornerRadius()), color, filled, side);
   }
   if (const engine::Picture* picture = object.picture()) drawPicture(*picture, rect);
@@ -253,14 +258,7 @@ void Renderer::drawText(const std::string& text, const SDL_Rect& rect, const Tex
 void Renderer::drawCloseButton() {
   const SDL_Rect& button = overlay_layout::closeButton;
   fillRounded(button, button.w / 2, {255, 255, 255, 60}, button.w);
-  SDL_SetRenderDrawColor(target_, 255, 255, 255, 255);
-  const int inset = 14;
-  for (int thickness = -1; thickness <= 1; ++thickness) {
-    SDL_RenderDrawLine(target_, button.x + inset + thickness, button.y + inset, button.x + button.w - inset + thickness,
-                       button.y + button.h - inset);
-    SDL_RenderDrawLine(target_, button.x + button.w - inset + thickness, button.y + inset, button.x + inset + thickness,
-                       button.y + button.h - inset);
-  }
+  cross_.draw(button, 14, 3, {255, 255, 255, 255});
 }
 
 void Renderer::drawOverlays(const host::OverlayState& overlays) {
@@ -301,12 +299,12 @@ void Renderer::drawOverlays(const host::OverlayState& overlays) {
     drawText(texts.title, {dialog.x + 30, dialog.y + 20, dialog.w - 60, 90}, {28, true, engine::TextAlignment::Centre},
              {24, 32, 44, 255});
     drawText(texts.explanation, {dialog.x + 30, dialog.y + 120, dialog.w - 60, 250},
-             {20, false, engine::TextAlignment::Start}, {60, 70, 84, 255});
+             {21, false, engine::TextAlignment::Start}, {60, 70, 84, 255});
     for (const auto& [rect, words, color] :
          {std::tuple{overlay_layout::consentPersonalised, texts.personalised, engine::Color{36, 110, 220, 255}},
           std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, engine::Color{96, 108, 122, 255}}}) {
       fillRounded(rect, rect.h / 2, color, rect.w);
-      drawText(words, {rect.x + 12, rect.y, rect.w - 24, rect.h}, {19, true, engine::TextAlignment::Centre}, kOverlayInk);
+      drawText(words, {rect.x + 12, rect.y, rect.w - 24, rect.h}, {21, true, engine::TextAlignment::Centre}, kOverlayInk);
     }
   }
 }

@@ -1,8 +1,8 @@
 // Draws a scene as a person sees it, the same in both hosts: the active objects in tree order (an
-// image's tint and fill, a picture from the assets, a label's wrapped and shaped text, a pressed
-// button darker), then the simulated services' overlays, onto any SDL renderer on a 540 x 960
-// canvas. Label texts are drawn into textures once and kept until their text, colour or size changes,
-// or until the text cache's bound lets them go.
+// image's tint and fill or its animation at the given time, a picture from the assets, a label's
+// wrapped and shaped text, a pressed button darker), then the simulated services' overlays, onto
+// any SDL renderer on a 540 x 960 canvas. Label texts are drawn into textures once and kept until
+// their text, colour or size changes, or until the text cache's bound lets them go.
 #pragma once
 
 #include <map>
@@ -10,6 +10,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/host/OverlayState.h"
+#include "platform/render/CloseCross.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Overlays.h"
 #include "platform/render/RoundedShapes.h"
@@ -27,11 +28,13 @@ class Renderer {
  public:
   Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts);
 
-  void draw(const engine::Scene& scene, const host::OverlayState& overlays, const engine::SceneObject* pressed = nullptr);
+  // `seconds` is the time on the app's clock, from which the animated images are drawn.
+  void draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds = 0,
+            const engine::SceneObject* pressed = nullptr);
   const TextCache& texts() const { return texts_; }
 
  private:
-  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed);
+  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, double seconds);
   // A picture's texture, and for pixel art (a skin's figure included) its one pixel a cell.
   struct LoadedPicture {
     TextureHandle texture;
@@ -56,6 +59,7 @@ class Renderer {
   std::string assetsDir_;
   FontLibrary& fonts_;
   RoundedShapes shapes_;
+  CloseCross cross_;
   std::map<std::string, LoadedPicture> pictures_;
   std::map<std::string, TextureHandle> scaledPictures_;
   TextCache texts_;

@@ -10,9 +10,9 @@ namespace {
 class SoftwareShotCanvas final : public ShotCanvas {
  public:
   explicit SoftwareShotCanvas(const std::string& assetsDir) : canvas_(assetsDir) {}
-  std::optional<std::string> shoot(const engine::Scene& scene, const OverlayState& overlays,
+  std::optional<std::string> shoot(const engine::Scene& scene, const OverlayState& overlays, double seconds,
                                    const std::string& path) override {
-    return canvas_.shoot(scene, overlays, path);
+    return canvas_.shoot(scene, overlays, seconds, path);
   }
 
  private:

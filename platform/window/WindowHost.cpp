@@ -27,6 +27,13 @@ SDL_Rect startSize() {
   return {0, 0, height * kCanvasWidth / kCanvasHeight, height};
 }
 
+// Whether an animated image is in view: the object or a descendant active in the hierarchy with one.
+bool animationShowing(const engine::SceneObject& object) {
+  if (!object.activeSelf()) return false;
+  if (const engine::Image* image = object.image(); image != nullptr && image->animation() != engine::Animation::None) return true;
+  return std::ranges::any_of(object.children(), [](const auto& child) { return animationShowing(*child); });
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const AppDefinition& app, const Options& options)
@@ -106,7 +113,7 @@ int WindowHost::play(const std::vector<ScenarioLine>& scenario) {
       },
       [this, &canvas](const std::string& file) -> std::optional<std::string> {
         if (!canvas) canvas = std::make_unique<render::OffscreenCanvas>(options_.assetsDir);
-        return canvas->shoot(*runtime_.currentScene(), overlays(), file);
+        return canvas->shoot(*runtime_.currentScene(), overlays(), seconds(), file);
       });
   return runner.run(scenario);
 }
@@ -120,7 +127,12 @@ OverlayState WindowHost::overlays() const {
 bool WindowHost::animating() const {
   const bool countdown =
       services_.ads().showing() == platform::ad_kind::rewardedVideo && services_.ads().rewardSecondsLeft() > 0;
-  return countdown || overlays().shareNote != ShareNote::None;
+  const engine::Scene* scene = runtime_.currentScene();
+  return countdown || overlays().shareNote != ShareNote::None || (scene != nullptr && animationShowing(scene->root()));
+}
+
+double WindowHost::seconds() const {
+  return static_cast<double>(clock_.now()) / static_cast<double>(clock_.ticksPerSecond());
 }
 
 void WindowHost::frame() {
@@ -134,10 +146,11 @@ void WindowHost::frame() {
   const OverlayState shown = overlays();
   const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
                                      shown.consentForm, shown.shareNote, shown.language};
+  // Animated images move without a change to the scene, so every frame draws while one is in view.
   drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.changeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
-                                        pressed != drawnPressed_);
+                                        pressed != drawnPressed_ || animationShowing(scene->root()));
   if (drewLastFrame_) {
-    drawing_->draw(*scene, shown, pressed);
+    drawing_->draw(*scene, shown, seconds(), pressed);
     SDL_RenderPresent(renderer_.get());
     drawnChanges_ = runtime_.changeCount();
     drawnOverlays_ = overlayKey;

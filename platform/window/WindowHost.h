@@ -3,8 +3,8 @@
 // the scene files again and reloads the scene, closing the window quits; a share puts its text on
 // the clipboard; the simulated services' advertisements and consent form are drawn over the app
 // and answered by the person, or while a scenario plays by a stand-in. It draws only when
-// something changed, and while nothing changes and nothing counts down it sleeps until the next
-// input or the next timed wait, so a still window costs nothing.
+// something changed or an animated image is in view, and while nothing changes, counts down or
+// animates it sleeps until the next input or the next timed wait, so a still window costs nothing.
 #pragma once
 
 #include <memory>
@@ -57,7 +57,10 @@ class WindowHost {
   void pace();
   void reloadScenes();
   OverlayState overlays() const;
+  // Whether the app is busy or something animates, so the window must not sleep.
   bool animating() const;
+  // The time on the app's clock, which the animated images are drawn from.
+  double seconds() const;
 
   const AppDefinition& app_;
   Options options_;

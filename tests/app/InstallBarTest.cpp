@@ -60,4 +60,36 @@ TEST_F(MainSceneTest, APressWhileTheBarFillsArmsAnotherVideoAndTheFillStillCompl
   EXPECT_FALSE(AdsDemo::LoadA);
 }
 
+// A caption that says what a full bar means changes in the frame the bar completes, not the frame
+// after: the install page's status, and a guide's button on the ready panel.
+TEST_F(MainSceneTest, ABarsCaptionChangesInTheFrameTheBarCompletes) {
+  struct Case {
+    int panel;
+    const char* bar;
+    const char* caption;
+    const char* completed;
+  };
+  for (const Case& shown : {Case{12, "installBar", "installPreparing", "The mod is ready to install"},
+                            Case{13, "guide1Bar", "guide1ButtonText", "Open the guide"}}) {
+    start();
+    controller().Back(panel(shown.panel));
+    if (shown.panel == 12) {
+      AdsDemo::isDown = true;
+      controller().onRewardedVideoFinished(1, "coins");
+    } else {
+      app().object("guide1").setActive(true);
+      app().object("guide1Button").button()->press();
+    }
+    const engine::Image& bar = *app().object(shown.bar).image();
+    const engine::TextLabel& caption = *app().object(shown.caption).label();
+    int frames = 0;
+    while (bar.fillAmount() < 0.999F && frames++ < 400) {
+      EXPECT_NE(caption.text(), shown.completed) << shown.caption << " before the bar completes";
+      app().frames(1);
+    }
+    ASSERT_LT(frames, 400) << shown.bar << " did not complete";
+    EXPECT_EQ(caption.text(), shown.completed) << shown.caption << " in the frame " << shown.bar << " completes";
+  }
+}
+
 }  // namespace

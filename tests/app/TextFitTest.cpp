@@ -168,6 +168,21 @@ TEST_F(TextFitTest, EveryLabelHoldsEveryTextItShowsInEveryLanguage) {
   for (const std::string& fault : misfitsOfEveryScene(shippedTexts)) ADD_FAILURE() << fault;
 }
 
+// Body text is 21 pixels, 14 density-independent pixels at the canvas's 1.5 pixels a dp, the least a
+// phone reads comfortably; no label of any scene is smaller.
+TEST_F(TextFitTest, NoLabelIsSmallerThanBodyText) {
+  constexpr int kBodyTextPixels = 21;
+  for (const auto& [number, layout] : app::definition().scenes) {
+    testing_support::RunningApp app;
+    host::addScenes(app.runtime(), app::definition());
+    ASSERT_FALSE(app.runtime().loadSceneNow(number).has_value()) << "scene " << number;
+    forEachObject(app.scene().root(), [&, number = number](engine::SceneObject& object) {
+      if (object.label() == nullptr) return;
+      EXPECT_GE(object.label()->fontSize(), kBodyTextPixels) << "scene " << number << ": " << object.name();
+    });
+  }
+}
+
 // The check sees a paragraph one line longer than its box: the Russian first paragraph of mod 1
 // filled with words to the last line its box holds passes, and one word more, on a line of its
 // own, is named.

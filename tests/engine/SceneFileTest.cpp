@@ -274,6 +274,7 @@ TEST_F(SceneFileTest, AFaultIsAnErrorNamingTheFileTheObjectAndTheKey) {
       {"a picture without its asset", with(R"("asset": "x.png", )", ""), "object 'hidden': picture: 'asset' is missing or empty"},
       {"an unknown fill", with(R"("fill": "horizontal")", R"("fill": "vertical")"), "object 'bar': image: 'fill' takes one of horizontal, not 'vertical'"},
       {"an unknown touch", with(R"("touch": "passes")", R"("touch": "through")"), "object 'note': image: 'touch' takes one of blocks, passes, not 'through'"},
+      {"an unknown animation", with(R"("touch": "passes")", R"("animation": "spin")"), "object 'note': image: 'animation' takes one of dots, not 'spin'"},
       {"a clip that is a text", with(R"("clip": true)", R"("clip": "yes")"), "object 'area': 'clip' takes true or false, not a text"},
       {"units of one number", with(R"("units": [1, 0.25])", R"("units": [0.25])"), "object 'area': 'units' takes 2 numbers, not 1"},
       {"an amount without a fill", with(R"({"color": "#00FF00"})", R"({"color": "#00FF00", "amount": 0.5})"), "object 'press': image: 'amount' is the part of a bar that is filled, so it needs \"fill\""},

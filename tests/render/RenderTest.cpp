@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numeric>
 
+#include <SDL2/SDL_image.h>
+
 #include "platform/render/OffscreenCanvas.h"
+#include "platform/render/PixelArt.h"
 #include "support/MainScene.h"
 
 namespace {
@@ -76,7 +79,7 @@ TEST_F(RenderTest, EveryCellOfAPixelArtPictureIsDrawnTheSameSize) {
     const char* object;
     int cell;  // the box's side over the art's cells across, rounded down
   };
-  for (const Case& shown : {Case{2, "homeEmblem", 200 / 64}, Case{3, "mod2Thumb", 150 / 64}, Case{6, "mod2Large", 500 / 64},
+  for (const Case& shown : {Case{2, "homeEmblem", 200 / 64}, Case{3, "mod2Thumb", 150 / 64}, Case{6, "mod2Large", 512 / 64},
                             Case{7, "skin1Figure", 180 / 16}}) {
     controller().Back(panel(shown.panel));
     app().object(shown.object).setActive(true);
@@ -103,6 +106,73 @@ TEST_F(RenderTest, EveryCellOfAPixelArtPictureIsDrawnTheSameSize) {
     }
     EXPECT_EQ(grid, shown.cell) << shown.object;
   }
+}
+
+// On a mod's page and its preview every picture fills its box: the box is a whole number of the
+// art's cells across and down, so no margin is left around the cells.
+TEST_F(RenderTest, TheModPagesPicturesFillTheirBoxes) {
+  int checked = 0;
+  for (int shown : {5, 6}) {
+    for (const auto& child : panel(shown)->children()) {
+      const engine::Picture* picture = child->picture();
+      if (picture == nullptr || picture->style() != engine::PictureStyle::PixelArt) continue;
+      render::SurfaceHandle file(IMG_Load((std::string(MODCATALOG_TEST_ASSETS) + "/" + picture->assetPath()).c_str()));
+      ASSERT_TRUE(file) << picture->assetPath();
+      const int cell = render::pixelArtCell(file.get());
+      const engine::Rect box = child->canvasRect();
+      const SDL_Rect boxPixels{0, 0, static_cast<int>(box.width), static_cast<int>(box.height)};
+      const SDL_FRect drawn = render::fitPixelArt(file->w / cell, file->h / cell, boxPixels, 1);
+      EXPECT_EQ(drawn.w, box.width) << child->name() << ": " << file->w / cell << " cells across";
+      EXPECT_EQ(drawn.h, box.height) << child->name() << ": " << file->h / cell << " cells down";
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 12) << "three previews and six screenshots on the page, three large previews";
+}
+
+// The loading dots are drawn from the time alone: the same time gives the same pixels, and the
+// brightest dot travels from the first to the next as the time goes on.
+TEST_F(RenderTest, TheLoadingDotsPulseOneAfterAnotherByTheTimeTheyAreDrawnAt) {
+  controller().Back(panel(1));
+  const engine::Rect dots = rectOf("startLoadingDots");
+  const float middle = dots.y + dots.height / 2;
+  const auto brightness = [&](int dot) { return at(dots.x + dots.height / 2 + static_cast<float>(dot) * (dots.width - dots.height) / 2, middle).r; };
+  const auto brightest = [&](double seconds) {
+    canvas.draw(app().scene(), {}, seconds);
+    int best = 0;
+    for (int dot = 1; dot < 3; ++dot) best = brightness(dot) > brightness(best) ? dot : best;
+    return best;
+  };
+  EXPECT_EQ(brightest(0.6), 0);
+  const std::uint8_t first = brightness(0);
+  EXPECT_EQ(brightest(0.82), 1);
+  EXPECT_LT(brightness(0), first) << "the first dot fades as the next brightens";
+  EXPECT_EQ(brightest(1.04), 2);
+  brightest(0.6);
+  EXPECT_EQ(brightness(0), first) << "drawn again at the same time, the same";
+}
+
+// The advertisement's close "×" is drawn smooth: along its strokes, pixels are partly covered,
+// between the button's colour and the stroke's, and the cross is the same mirrored left to right.
+TEST_F(RenderTest, TheAdvertisementsCloseCrossHasSmoothEdges) {
+  host::OverlayState overlays;
+  overlays.advertisement = 3;
+  draw(overlays);
+  const SDL_Rect& button = render::overlay_layout::closeButton;
+  const auto pixel = [&](int column, int row) { return at(static_cast<float>(button.x + column), static_cast<float>(button.y + row)); };
+  const engine::Color disc = pixel(button.w / 2, 6);
+  const engine::Color stroke = pixel(button.w / 2, button.h / 2);
+  ASSERT_TRUE(near(stroke, {255, 255, 255, 255}, 0)) << engine::toHex(stroke);
+  int partial = 0;
+  // The square around the cross lies inside the button's disc, whose own edge is partly covered too.
+  for (int row = 10; row < button.h - 10; ++row) {
+    for (int column = 10; column < button.w - 10; ++column) {
+      const engine::Color here = pixel(column, row);
+      partial += !near(here, disc, 2) && !near(here, stroke, 2) ? 1 : 0;
+      EXPECT_EQ(engine::toHex(here), engine::toHex(pixel(button.w - 1 - column, row))) << column << "," << row;
+    }
+  }
+  EXPECT_GE(partial, 40) << "the four edges of the two strokes cross partly covered pixels";
 }
 
 TEST_F(RenderTest, TheNoticeIsDrawnOnlyWhileShown) {

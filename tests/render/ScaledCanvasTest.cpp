@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/render/OffscreenCanvas.h"
+#include "platform/render/PixelArt.h"
 #include "support/MainScene.h"
 
 namespace {
@@ -65,6 +66,26 @@ TEST_F(ScaledCanvasTest, PixelArtCellsAreWholeWindowPixelsOfOneSize) {
   }
   // 64 cells in 180 window pixels: two each.
   EXPECT_EQ(grid, 180 / 64);
+}
+
+// Where the art is placed on a target of `scale` canvas pixels a pixel, in canvas pixels: cells of
+// whole target pixels; on a smaller target, where those would keep less than two thirds of the
+// art's canvas size, that size, instead of half of it.
+TEST(PixelArtFitTest, ArtThatFitsItsBoxOnTheCanvasKeepsItsSizeInASmallerWindow) {
+  struct Case {
+    int cells;
+    int box;
+    float scale;
+    float drawn;
+  };
+  for (const Case& fitted : {Case{32, 200, 1.0F, 192}, Case{32, 200, 0.9F, 5 * 32 / 0.9F},
+                             Case{64, 200, 0.9F, 2 * 64 / 0.9F}, Case{160, 160, 1.0F, 160},
+                             Case{160, 160, 0.9F, 160}, Case{64, 128, 0.9375F, 128},
+                             Case{160, 160, 1.5F, 160 / 1.5F}, Case{128, 100, 1.0F, 64},
+                             Case{128, 100, 0.9F, 64 / 0.9F}}) {
+    const SDL_FRect at = render::fitPixelArt(fitted.cells, fitted.cells, {0, 0, fitted.box, fitted.box}, fitted.scale);
+    EXPECT_FLOAT_EQ(at.w, fitted.drawn) << fitted.cells << " cells in " << fitted.box << " at " << fitted.scale;
+  }
 }
 
 TEST_F(ScaledCanvasTest, RoundedCornersStaySmooth) {

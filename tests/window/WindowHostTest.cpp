@@ -188,6 +188,10 @@ class StillWindowTest : public ::testing::Test {
     app.scenes[0] = [this](engine::Scene& scene) {
       waiter = &scene.root().addChild("waiter").addScript<Waiter>();
       scene.root().addImage({20, 20, 20, 255});
+      // Hidden until a test shows it.
+      dots = &scene.root().addChild("dots", {72, 16});
+      dots->addImage({200, 200, 200, 255}).setAnimation(engine::Animation::LoadingDots);
+      dots->setActive(false);
     };
     app.stateLine = [](const engine::Runtime&) { return std::string(); };
     options.assetsDir = MODCATALOG_TEST_ASSETS;
@@ -198,7 +202,25 @@ class StillWindowTest : public ::testing::Test {
   host::Options options;
   std::unique_ptr<host::WindowHost> window;
   Waiter* waiter{nullptr};
+  engine::SceneObject* dots{nullptr};
 };
+
+// Loading dots move without any change to the scene: while they are in view every frame draws and
+// the window does not sleep; once they are hidden it draws once more and sleeps until input.
+TEST_F(StillWindowTest, AVisibleAnimationKeepsTheWindowDrawingAndAHiddenOneLetsItSleep) {
+  dots->setActive(true);
+  for (int frame = 0; frame < 5; ++frame) {
+    window->frame();
+    EXPECT_TRUE(window->drewLastFrame()) << frame;
+    EXPECT_FALSE(window->sleepMilliseconds().has_value()) << frame;
+  }
+  dots->setActive(false);
+  window->frame();
+  EXPECT_TRUE(window->drewLastFrame()) << "the frame that hides the dots draws them away";
+  window->frame();
+  EXPECT_FALSE(window->drewLastFrame());
+  EXPECT_EQ(window->sleepMilliseconds(), -1);
+}
 
 TEST_F(StillWindowTest, AStillWindowSleepsUntilInputAndATimedWaitWakesItWhenDue) {
   window->frame();

@@ -1,0 +1,30 @@
+#include "install/FlagWatch.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace install {
+namespace {
+
+std::vector<FlagWatch*>& watches() {
+  static std::vector<FlagWatch*> all;
+  return all;
+}
+
+}  // namespace
+
+FlagWatch::FlagWatch(const bool& flag, std::function<void()> changed) : flag_(&flag), changed_(std::move(changed)) {
+  watches().push_back(this);
+}
+
+FlagWatch::~FlagWatch() { std::erase(watches(), this); }
+
+void FlagWatch::announce(const bool& flag) {
+  // A copy, since a watch told may end itself or another; one that has ended is not told.
+  const std::vector<FlagWatch*> told = watches();
+  for (FlagWatch* watch : told) {
+    if (watch->flag_ == &flag && std::ranges::find(watches(), watch) != watches().end()) watch->changed_();
+  }
+}
+
+}  // namespace install
