@@ -164,9 +164,8 @@ def main():
         f"{spread(rounds, lambda value: f'{value:.2f} ×')}", "≤ 1.15 × (median of pairs)", median(rounds) <= 1.15,
         "window_start")
     starts = lines("start_log_app.txt")
+    # Within one process, so that the start's coarse clock (ticks of 10 ms) cancels.
     backdrop = values(starts, "present1_ms", "start_log_app.txt")
-    row("6 (where) window: start to the splash's background (first present)",
-        spread([value * 1e6 for value in backdrop], fmt_ns), "—", "—", "—", None, "window_start")
     after = paired(values(starts, "present2_ms", "start_log_app.txt"), backdrop, difference, "start_log_app.txt")
     row("6 (where) window: background to whole frame", spread([value * 1e6 for value in after], fmt_ns), "—", "—", "—",
         None, "window_start")

@@ -7,8 +7,10 @@
 # Builds the optimised preset first; the raw results stay in build/optimised/bench-results/. A
 # process measured against a reference runs in rounds, program then reference, and the table takes
 # the ratio or difference round by round; a timed run that fails stops the script.
-set -euo pipefail
+set -Eeuo pipefail
 source "$(dirname "$0")/setup.sh"
+# A failed step, such as a timed run that did not end as it should, stops the whole measurement.
+trap 'say "tools/bench.sh: stopped: \"$BASH_COMMAND\" failed (line $LINENO)"' ERR
 
 build="$project_root/build/optimised"
 programs="$build/bench"
@@ -147,7 +149,7 @@ done
 say "Long scenarios ..."
 load_mark "$results/load_scenarios.txt" start
 for lines in 1000 10000 100000; do
-  yes frame | head -n "$lines" >"$scratch/frames_$lines.txt"
+  awk -v lines="$lines" 'BEGIN { for (i = 0; i < lines; i++) print "frame" }' >"$scratch/frames_$lines.txt"
   printf 'lines=%s ' "$lines" >>"$results/long_scenarios.txt"
   "$timer" "$scenario_runs" --quiet -- "$app" --headless --scenario "$scratch/frames_$lines.txt" \
     --data-dir "$scratch/data" >>"$results/long_scenarios.txt"
@@ -157,6 +159,7 @@ load_mark "$results/load_scenarios.txt" end
 say "Exporting a 256 MiB package ..."
 mkdir -p "$scratch/assets"
 head -c $((256 * 1024 * 1024)) /dev/urandom >"$scratch/assets/package.bin"
+sync "$scratch/assets/package.bin"
 # Every run reads from the page cache, as the app's own assets usually are.
 cat "$scratch/assets/package.bin" >/dev/null
 load_mark "$results/load_export.txt" start

@@ -7,9 +7,11 @@ namespace {
 
 void collect(const engine::SceneObject& object, std::vector<TextAhead>& texts) {
   if (!object.activeSelf()) return;
-  if (const engine::TextLabel* label = object.label(); label != nullptr && !label->text().empty()) {
+  if (const engine::TextLabel* label = object.label()) {
     const TextStyle style{label->fontSize(), label->bold(), label->alignment(), object.layoutDirection()};
-    texts.push_back({label->text(), style, static_cast<int>(std::lround(object.canvasRect().width))});
+    // A label that its script fills at the first frame still has its style's face made ready.
+    const std::string text = label->text().empty() ? std::string("A") : label->text();
+    texts.push_back({text, style, static_cast<int>(std::lround(object.canvasRect().width))});
   }
   for (const auto& child : object.children()) collect(*child, texts);
 }

@@ -35,7 +35,8 @@ class Renderer {
     int height{0};
   };
 
-  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed);
+  // imageCleared: its image is the colour the canvas was cleared in, not drawn again.
+  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, bool imageCleared);
   // A picture's texture, and for pixel art (a skin's figure included) its one pixel a cell.
   struct LoadedPicture {
     TextureHandle texture;
