@@ -39,6 +39,10 @@ def fmt_ns(value):
     return f"{value:.0f} ns"
 
 
+def fmt_ms(value):
+    return fmt_ns(value * 1e6)
+
+
 def spread(taken, show):
     return f"{show(median(taken))} / {show(p90(taken))}"
 
@@ -119,7 +123,7 @@ def main():
     # to 10k (the differences drop the fixed cost of a run).
     long_runs = {int(entry["lines"]): entry for entry in lines("long_scenarios.txt")}
     for count, entry in sorted(long_runs.items()):
-        row(f"7 scenario of {count // 1000}k `frame` lines", f"{fmt_ns(float(entry['median_ns']))}, "
+        row(f"7 scenario of {count // 1000}k lines", f"{fmt_ns(float(entry['median_ns']))}, "
             f"{float(entry['peak_kib']) / 1024:.1f} MiB peak", "—", "—", "—", None, "scenarios")
     small, middle, large = (long_runs[count] for count in (1000, 10000, 100000))
     slope_low = (float(middle["median_ns"]) - float(small["median_ns"])) / 9000
@@ -155,20 +159,26 @@ def main():
     row(f"4 export peak memory ({how})", f"+{grown_kib / 1024:.1f} MiB ({before_kib / 1024:.1f} MiB before)",
         f"{size_kib / 1024:.0f} MiB (the file)", "—", "≤ 16 MiB above the program's own", grown_kib <= 16 * 1024, "export")
 
-    # The window: start to its first whole splash frame, in rounds with a bare SDL window's first.
-    whole = values(lines("whole_frame_app.txt"), "median_ns", "whole_frame_app.txt")
-    bare = values(lines("first_present_bare.txt"), "median_ns", "first_present_bare.txt")
-    rounds = paired(whole, bare, ratio, "whole_frame_app.txt")
-    row("6 window: start to the first whole splash frame (picture and texts)", spread(whole, fmt_ns),
-        f"{spread(bare, fmt_ns)} (bare SDL window, first present)",
+    # The window: start to its first whole splash frame, in rounds with a bare SDL window's first
+    # present, both from the moment the timer started the run to the moment the present returned.
+    starts = lines("start_log_app.txt")
+    whole = values(starts, "present2_ms", "start_log_app.txt")
+    bare = values(lines("start_log_bare.txt"), "present1_ms", "start_log_bare.txt")
+    rounds = paired(whole, bare, ratio, "start_log_app.txt")
+    row("6 window: start to the first whole splash frame (picture and texts)", spread(whole, fmt_ms),
+        f"{spread(bare, fmt_ms)} (bare SDL window, first present)",
         f"{spread(rounds, lambda value: f'{value:.2f} ×')}", "≤ 1.15 × (median of pairs)", median(rounds) <= 1.15,
         "window_start")
-    starts = lines("start_log_app.txt")
-    # Within one process, so that the start's coarse clock (ticks of 10 ms) cancels.
+    lifetime = values(lines("whole_frame_app.txt"), "median_ns", "whole_frame_app.txt")
+    bare_lifetime = values(lines("first_present_bare.txt"), "median_ns", "first_present_bare.txt")
+    row("6 (where) window: start to the process's end right after that frame", spread(lifetime, fmt_ns),
+        f"{spread(bare_lifetime, fmt_ns)} (bare SDL window)",
+        f"{spread(paired(lifetime, bare_lifetime, ratio, 'whole_frame_app.txt'), lambda value: f'{value:.2f} ×')}",
+        "—", None, "window_start")
     backdrop = values(starts, "present1_ms", "start_log_app.txt")
-    after = paired(values(starts, "present2_ms", "start_log_app.txt"), backdrop, difference, "start_log_app.txt")
-    row("6 (where) window: background to whole frame", spread([value * 1e6 for value in after], fmt_ns), "—", "—", "—",
-        None, "window_start")
+    after = paired(whole, backdrop, difference, "start_log_app.txt")
+    row("6 (where) window: the splash's background (first present) to the whole frame", spread(after, fmt_ms), "—",
+        "—", "—", None, "window_start")
     threads = max(values(starts, "threads_at_video_init", "start_log_app.txt"))
     row("6 window: threads when SDL's video starts", f"{threads:.0f}", "1 (bare SDL window)", "—", "1", threads == 1,
         "window_start")

@@ -3,7 +3,8 @@
 // process ends right after its Nth SDL_RenderPresent has gone through (1 when N is not a number).
 // With MODCATALOG_START_LOG=FILE it also appends one line to FILE: how many threads the process had
 // when SDL's video started (more than one makes SDL's X11 start read its tables through locked
-// calls), and when the video, the renderer and each present were done, from the process's start.
+// calls), and when the video, the renderer and each present were done, from the process's start:
+// the time to a frame without the time the process then takes to end.
 #include <SDL2/SDL.h>
 #include <dirent.h>
 #include <dlfcn.h>
@@ -30,8 +31,15 @@ Function realFunction(const char* name) {
   return found;
 }
 
-// Milliseconds since the process started: the kernel's start time is in clock ticks since boot.
+// Milliseconds since the process started: from the moment bench/process_timer.cpp started the run
+// where it says so, on the same clock; else from the kernel's start time, in clock ticks since boot.
 double millisecondsSinceStart() {
+  if (const char* started = std::getenv("MODCATALOG_TIMER_STARTED_NS")) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double nanoseconds = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+    return (nanoseconds - std::strtod(started, nullptr)) / 1e6;
+  }
   static const double startSeconds = [] {
     FILE* stat = std::fopen("/proc/self/stat", "r");
     if (stat == nullptr) return 0.0;

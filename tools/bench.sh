@@ -148,10 +148,16 @@ done
 
 say "Long scenarios ..."
 load_mark "$results/load_scenarios.txt" start
+# Lines of several commands that run no frame, so that the figure is the reading of the lines and
+# not what the app does over the virtual time that frames would take; one frame at the end.
 for lines in 1000 10000 100000; do
-  awk -v lines="$lines" 'BEGIN { for (i = 0; i < lines; i++) print "frame" }' >"$scratch/frames_$lines.txt"
+  awk -v lines="$lines" 'BEGIN {
+    split("lang en|consent answer TRUE|ad ready 3 yes|# a comment", kinds, "|")
+    for (i = 0; i < lines; i++) print kinds[i % 4 + 1]
+    print "frame"
+  }' >"$scratch/lines_$lines.txt"
   printf 'lines=%s ' "$lines" >>"$results/long_scenarios.txt"
-  "$timer" "$scenario_runs" --quiet -- "$app" --headless --scenario "$scratch/frames_$lines.txt" \
+  "$timer" "$scenario_runs" --quiet -- "$app" --headless --scenario "$scratch/lines_$lines.txt" \
     --data-dir "$scratch/data" >>"$results/long_scenarios.txt"
 done
 load_mark "$results/load_scenarios.txt" end

@@ -99,7 +99,8 @@ def write_results(folder):
         "export_cp.txt": timer_lines([50, 50, 50]),
         "whole_frame_app.txt": timer_lines([110, 112, 114]),
         "first_present_bare.txt": timer_lines([100, 100, 100]),
-        "start_log_app.txt": "threads_at_video_init=1 present1_ms=90 present2_ms=110\n" * 3,
+        "start_log_app.txt": "".join(f"threads_at_video_init=1 present1_ms=90 present2_ms={ms}\n" for ms in (120, 99, 130)),
+        "start_log_bare.txt": "".join(f"threads_at_video_init=1 present1_ms={ms}\n" for ms in (100, 90, 130)),
         "idle_before.txt": "ticks=5 all_threads=40 threads=30 time=100.0\n",
         "idle_after.txt": "ticks=5 all_threads=40 threads=30 time=120.0\n",
         "idle_bare_before.txt": "ticks=3 all_threads=20 threads=20 time=100.0\n",
@@ -126,12 +127,16 @@ class Table(unittest.TestCase):
         self.assertTrue(headless.endswith("| yes | 1.00 → 2.00 / 2 |"), headless)
         export = next(line for line in done.stdout.splitlines() if "export of 256 MiB (read" in line)
         self.assertIn("1.00 × / 1.08 ×", export)
+        # The window's rounds: 1.20, 1.10 and 1.00 ×, met; the lists' own medians would give 1.20 ×.
+        window = next(line for line in done.stdout.splitlines() if "first whole splash frame" in line)
+        self.assertIn("| 1.10 × / 1.18 × | ≤ 1.15 × (median of pairs) | yes |", window)
 
     def test_a_failed_run_stops_the_table(self):
         cases = [
             # file, its text, what the message says
             ("whole_frame_app.txt", timer_lines([110]) + timer_lines([0]).replace("failures=0", "failures=1"),
              "whole_frame_app.txt: run 2 failed"),
+            ("start_log_bare.txt", "threads_at_video_init=1 present1_ms=100\n", "3 program runs against 1 reference runs"),
             ("export_app.txt", "copied=0 wall_ns=5 hwm_before_kib=1 hwm_after_kib=2\n", "export_app.txt: run 1 failed"),
             ("start_true.txt", timer_lines([1_000_000, 4_000_000]), "3 program runs against 2 reference runs"),
             ("idle_after.txt", None, "idle_after.txt: missing"),
