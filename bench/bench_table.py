@@ -136,6 +136,20 @@ def main():
     row("7 memory for 100k lines (peak, over 1k lines)", f"{above:.1f} MiB ({grown:.0f} bytes a line)", "—", "—",
         "< 8 MiB", above < 8, "scenarios")
 
+    # The scenario reader alone, where the benchmark binary has it: a line's time and bytes.
+    parses = {int(name.split("/")[1]): runs for name, runs in repetitions.items() if name.startswith("BM_ParseLongScenario/")}
+    if {1000, 100000} <= parses.keys():
+        for count, runs in sorted(parses.items()):
+            per_line = [run["ns"] / count for run in runs]
+            memory = max(run.get("bytes_per_line", float("nan")) for run in runs)
+            row(f"7 reading a scenario of {count // 1000}k lines (benchmark)", f"{spread(per_line, fmt_ns)} a line, "
+                f"{memory:.0f} bytes a line", "—", "—", "—", None, "benchmarks")
+        growth = median([run["ns"] for run in parses[100000]]) / 100 / median([run["ns"] for run in parses[1000]])
+        row("7 reading long scenarios: a line's time at 100k against 1k lines (benchmark)", f"{growth:.2f} ×", "—",
+            "—", "linear (≤ 1.25 ×)", growth <= 1.25, "benchmarks")
+        held = max(run.get("bytes_per_line", float("nan")) for run in parses[100000]) * 100000 / 2**20
+        row("7 memory of 100k parsed lines (benchmark)", f"{held:.1f} MiB", "—", "—", "< 8 MiB", held < 8, "benchmarks")
+
     # Exporting a 256 MiB package, in rounds with `cp` and `sync FILE`.
     size_kib = int((results / "export_size.txt").read_text()) / 1024
     exports = lines("export_app.txt")
@@ -150,8 +164,9 @@ def main():
         f"{spread(paired(export, cp, ratio, 'export_cp.txt'), lambda value: f'{value:.2f} ×')}", "—", None, "export")
     # The probe's own figure for what the export added to the process, where it gives one; else
     # the high-water mark's growth over the export.
-    if all("peak_rss_delta_kib" in entry for entry in exports):
-        grown_kib, how = max(float(entry["peak_rss_delta_kib"]) for entry in exports), "peak RSS over the program's own"
+    given = next((key for key in ("peak_rss_delta_kib", "hwm_delta_kib") if all(key in entry for entry in exports)), None)
+    if given is not None:
+        grown_kib, how = max(float(entry[given]) for entry in exports), f"the probe's {given}"
     else:
         grown_kib = max(float(entry["hwm_after_kib"]) - float(entry["hwm_before_kib"]) for entry in exports)
         how = "VmHWM after − before"

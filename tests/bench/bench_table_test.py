@@ -82,6 +82,11 @@ def write_results(folder):
              "BM_RenderBusyPanelUncached", "BM_RenderBusyPanelPlainSdl"]
     runs = [{"run_name": name, "run_type": "iteration", "real_time": 100 + rep, "time_unit": "ns", "allocs_per_iter": 0}
             for name in names for rep in range(3)]
+    # The scenario reader: 2 µs a line at 1k lines, 2.2 µs at 100k; 60 bytes a line.
+    runs += [{"run_name": f"BM_ParseLongScenario/{lines}", "run_type": "iteration", "real_time": lines * per_line,
+              "time_unit": "ns", "bytes_per_line": 60} for lines, per_line in ((1000, 2000), (100000, 2200))]
+    runs.append({"run_name": "BM_ParseLongScenario_BigO", "run_type": "aggregate", "aggregate_name": "BigO",
+                 "real_time": 2.1, "time_unit": "ns"})
     (folder / "benchmarks.json").write_text(json.dumps({"benchmarks": runs}))
     files = {
         # The program 1.5 ms over `true` in every round, though the medians of the lists differ by 3 ms.
@@ -94,7 +99,8 @@ def write_results(folder):
         "opened_one_shot.txt": 'openat(AT_FDCWD, "/fonts/NotoSans-Regular.ttf", O_RDONLY) = 3\n',
         "long_scenarios.txt": "".join(f"lines={n} " + timer_lines([1_000_000 + n * 1000]) for n in (1000, 10000, 100000)),
         "export_size.txt": str(256 * 1024 * 1024),
-        "export_app.txt": "".join(f"copied=1 wall_ns={ns} hwm_before_kib=4000 hwm_after_kib=5000\n" for ns in (90, 100, 110)),
+        "export_app.txt": "".join(f"copied=1 wall_ns={ns} hwm_before_kib=4000 hwm_after_kib=5000 hwm_delta_kib={delta}\n"
+                                  for ns, delta in ((90, 1000), (100, 20000), (110, 24))),
         "export_cp_sync.txt": timer_lines([100, 100, 100]),
         "export_cp.txt": timer_lines([50, 50, 50]),
         "whole_frame_app.txt": timer_lines([110, 112, 114]),
@@ -128,6 +134,14 @@ class Table(unittest.TestCase):
         export = next(line for line in done.stdout.splitlines() if "export of 256 MiB (read" in line)
         self.assertIn("1.00 × / 1.08 ×", export)
         # The window's rounds: 1.20, 1.10 and 1.00 ×, met; the lists' own medians would give 1.20 ×.
+        # The probe's largest figure, over 16 MiB: missed.
+        peak = next(line for line in done.stdout.splitlines() if "export peak memory" in line)
+        self.assertIn("hwm_delta_kib) | +19.5 MiB", peak)
+        self.assertIn("| no |", peak)
+        reading = next(line for line in done.stdout.splitlines() if "a line's time at 100k" in line)
+        self.assertIn("| 1.10 × | — | — | linear (≤ 1.25 ×) | yes |", reading)
+        memory = next(line for line in done.stdout.splitlines() if "memory of 100k parsed lines" in line)
+        self.assertIn("| 5.7 MiB |", memory)
         window = next(line for line in done.stdout.splitlines() if "first whole splash frame" in line)
         self.assertIn("| 1.10 × / 1.18 × | ≤ 1.15 × (median of pairs) | yes |", window)
 
