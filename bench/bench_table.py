@@ -1,167 +1,231 @@
 #!/usr/bin/env python3
 # Turns the raw results that tools/bench.sh collected into its one table (Markdown), so that the
-# script itself stays a list of measurements: each figure with its reference, ratio, target and
-# whether the target was met.
+# script itself stays a list of measurements: each figure's median and 90th percentile beside its
+# reference, the figure taken round by round against it, the target, whether it was met, and the
+# machine's load while that part ran. A failed timed run stops the table (exit 1).
 import json
 import re
-import statistics
 import sys
 from pathlib import Path
 
-results = Path(sys.argv[1])
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from bench_stats import FailedRun, difference, entries, median, p90, paired, ratio, values  # noqa: E402
+
+results = Path(sys.argv[1]) if len(sys.argv) == 2 else sys.exit("usage: bench_table.py RESULTS_DIR")
 rows = []
 
 
-def row(benchmark, figure, reference, ratio, target, met):
-    rows.append((benchmark, figure, reference, ratio, target, met))
+def lines(name):
+    path = results / name
+    if not path.exists():
+        raise FailedRun(f"{name}: missing; the part that writes it did not run to its end")
+    return entries(path.read_text(), name)
+
+
+def load(part):
+    marks = {key: value for entry in lines(f"load_{part}.txt") for key, value in entry.items()}
+    return f"{marks.get('start_load', '?')} → {marks.get('end_load', '?')} / {marks.get('cpus', '?')}"
 
 
 def verdict(ok):
     return "—" if ok is None else ("yes" if ok else "no")
 
 
-def fields(line):
-    return {key: value for key, value in re.findall(r"(\w+)=(\S+)", line)}
-
-
-def lines(name):
-    path = results / name
-    return [fields(line) for line in path.read_text().splitlines() if "=" in line] if path.exists() else []
-
-
-def median_of(name, key):
-    # A run that failed (a crash before the moment it was meant to reach) is no figure at all.
-    failed = sum(int(entry.get("failures", 0)) for entry in lines(name))
-    if failed:
-        sys.exit(f"bench_table.py: {failed} of the runs in {name} failed; no figure is taken from it")
-    values = [float(entry[key]) for entry in lines(name) if key in entry]
-    return statistics.median(values) if values else float("nan")
-
-
-# The benchmark binary: the median of the repetitions where there were several.
-benchmarks = {}
-for entry in json.loads((results / "benchmarks.json").read_text())["benchmarks"]:
-    if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
-        continue
-    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
-    benchmarks[entry["run_name"]] = dict(entry, ns=entry["real_time"] * scale)
-
-
-def ns(name):
-    return benchmarks[name]["ns"]
-
-
-def allocs(name):
-    return benchmarks[name].get("allocs_per_iter", float("nan"))
-
-
 def fmt_ns(value):
-    if value >= 1e6:
+    if abs(value) >= 1e6:
         return f"{value / 1e6:.2f} ms"
-    if value >= 1e3:
+    if abs(value) >= 1e3:
         return f"{value / 1e3:.1f} µs"
     return f"{value:.0f} ns"
 
 
-# 1. Idle frames of the main scene.
-empty = ns("BM_EmptyEngineFrame")
-empty_text = f"{fmt_ns(empty)} (empty engine frame)"
-idle = ["BM_IdleMainSceneFirstPanel"] + sorted(
-    (name for name in benchmarks if name.startswith("BM_IdleStillPanel/")),
-    key=lambda name: [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", name)],
-)
-for name in idle:
-    time, count = ns(name), allocs(name)
-    label = "1 idle frame, first panel after the road" if name == "BM_IdleMainSceneFirstPanel" else \
-        "1 idle frame, " + name.split("/", 1)[1]
-    row(label, f"{fmt_ns(time)}, {count:g} allocs", empty_text, f"{time / empty:.1f}",
-        "≤ ref + 0.5 µs, 0 allocs", verdict(time <= empty + 500 and count == 0))
+def fmt_ms(value):
+    return fmt_ns(value * 1e6)
 
-# 2. The task machinery.
-for name, label in [("BM_TaskStartSuspendResume", "2 task started, suspended once, resumed"),
-                    ("BM_TaskAwaitingTask", "2 task awaiting a task (one frame)")]:
-    row(label, f"{fmt_ns(ns(name))}, {allocs(name):g} allocs", empty_text, f"{ns(name) / empty:.1f}", "—", "—")
-waits = "BM_ConcurrentWaitsResumedPerFrame/1000"
-row("2 1000 waits resumed in one frame", f"{fmt_ns(ns(waits))} ({ns(waits) / 1000:.1f} ns a wait), "
-    f"{allocs(waits):g} allocs", empty_text, f"{ns(waits) / empty:.0f}", "—", "—")
 
-# 3. The headless host.
-last = (results / "demo_last_line.txt").read_text().split()
-virtual = float(last[0])
-demo_wall = median_of("demo.txt", "median_ns") / 1e9
-speed = virtual / demo_wall
-row("3 demo scenario, virtual s per wall s", f"{speed:.0f} ({virtual:.1f} s in {demo_wall * 1e3:.1f} ms)",
-    "1 (real time)", f"{speed:.0f}", "—", "—")
-true_ns = median_of("start_true.txt", "median_ns")
-start_ns = median_of("start_app.txt", "median_ns")
-linked_ns = median_of("start_linked_empty.txt", "median_ns")
-# The runs alternate with `true`'s; the cost over it is the median of the pairs' differences.
-over_true = statistics.median(float(app["median_ns"]) - float(reference["median_ns"])
-                              for app, reference in zip(lines("start_app.txt"), lines("start_true.txt")))
-row("3 fixed cost: one-frame scenario, start to exit", f"{fmt_ns(start_ns)} ({fmt_ns(over_true)} over `true` in pairs)",
-    f"{fmt_ns(true_ns)} (`true`)", f"{start_ns / true_ns:.1f}", "≤ ref + 2 ms", verdict(over_true <= 2e6))
-row("3 (where) empty main linked to the drawing's libraries", fmt_ns(linked_ns), f"{fmt_ns(true_ns)} (`true`)",
-    f"{linked_ns / true_ns:.1f}", "—", "—")
-font = re.compile(r'"[^"]+\.(ttf|otf|ttc|pfb)"', re.IGNORECASE)
-for scenario, label, want in [("one_frame", "without `shot`", 0), ("one_shot", "with `shot` (control)", None)]:
-    text = (results / f"opened_{scenario}.txt").read_text()
-    opened = {match.group(0) for line in text.splitlines() if "ENOENT" not in line for match in font.finditer(line)}
-    config = sum(1 for line in text.splitlines() if "fonts.conf" in line and "ENOENT" not in line)
-    row(f"3 font files opened, scenario {label}", f"{len(opened)} fonts, {config} fontconfig files", "0",
-        "—", "0" if want == 0 else "—", verdict(len(opened) == 0 and config == 0) if want == 0 else "—")
+def spread(taken, show):
+    return f"{show(median(taken))} / {show(p90(taken))}"
 
-# 4. Exporting a 256 MiB package.
-size_kib = int((results / "export_size.txt").read_text()) / 1024
-export_ns = median_of("export_app.txt", "wall_ns")
-cp_ns = median_of("export_cp.txt", "median_ns")
-cp_sync_ns = median_of("export_cp_sync.txt", "median_ns")
-row("4 export 256 MiB (copy in the kernel + safe write), vs cp + sync", fmt_ns(export_ns),
-    f"{fmt_ns(cp_sync_ns)} (cp + sync FILE)", f"{export_ns / cp_sync_ns:.2f}", "≤ 1.0 × ref",
-    verdict(export_ns <= cp_sync_ns))
-row("4 export 256 MiB, vs cp alone (no fsync)", fmt_ns(export_ns), f"{fmt_ns(cp_ns)} (cp)",
-    f"{export_ns / cp_ns:.2f}", "— (cp does not fsync)", "—")
-peak = max(float(entry["hwm_after_kib"]) for entry in lines("export_app.txt"))
-before = max(float(entry["hwm_before_kib"]) for entry in lines("export_app.txt"))
-delta = max(float(entry["hwm_after_kib"]) - float(entry["hwm_before_kib"]) for entry in lines("export_app.txt"))
-row("4 export peak memory (VmHWM), above the program's own", f"{delta / 1024:.1f} MiB ({peak / 1024:.1f} MiB in all)",
-    f"{size_kib / 1024:.0f} MiB (the file)", f"{delta / size_kib:.3f}", "≤ 16 MiB above",
-    verdict(delta <= 16 * 1024))
 
-# 5. Rendering the busy panel.
-cached, uncached, plain = (ns(f"BM_RenderBusyPanel{kind}") for kind in ("Cached", "Uncached", "PlainSdl"))
-row("5 busy panel s5 (mod 1, Arabic), cached", fmt_ns(cached), f"{fmt_ns(plain)} (plain SDL)",
-    f"{cached / plain:.2f}", "≤ 1.5 ms and ≤ 1.2 × ref", verdict(cached <= 1.5e6 and cached <= 1.2 * plain))
-row("5 busy panel s5, uncached (new Renderer)", fmt_ns(uncached), f"{fmt_ns(plain)} (plain SDL)",
-    f"{uncached / plain:.2f}", "—", "—")
-each, once = (ns(f"BM_BusyPanelPictures/{kind}") for kind in ("scaled_each_frame", "scaled_once"))
-row("5 (where) s5's pictures scaled on every draw", fmt_ns(each), f"{fmt_ns(once)} (scaled once)",
-    f"{each / once:.1f}", "—", "—")
+def row(benchmark, figure, reference, pairs, target, met, part):
+    rows.append((benchmark, figure, reference, pairs, target, verdict(met), load(part)))
 
-# 6. The window host.
-app_first = median_of("first_present_app.txt", "median_ns")
-bare_first = median_of("first_present_bare.txt", "median_ns")
-app_whole = median_of("whole_frame_app.txt", "median_ns")
-row("6 window: start to first presented frame (the scene's background)", fmt_ns(app_first),
-    f"{fmt_ns(bare_first)} (bare SDL window)", f"{app_first / bare_first:.2f}", "≤ 1.1 × ref",
-    verdict(app_first <= 1.1 * bare_first))
-row("6 window: start to the whole first frame (texts and pictures)", fmt_ns(app_whole),
-    f"{fmt_ns(bare_first)} (bare SDL window)", f"{app_whole / bare_first:.2f}", "—", "—")
-before, after = (lines(name)[0] for name in ("idle_before.txt", "idle_after.txt"))
-seconds = float(after["time"]) - float(before["time"])
-ticks = int(after["ticks"]) - int(before["ticks"])
-core = ticks / 100 / seconds * 100
-row(f"6 window idle on the home panel, {seconds:.0f} s: CPU", f"{core:.3f} % of a core ({ticks} ticks of 10 ms)",
-    "0", "—", "< 0.2 %", verdict(core < 0.2))
-main_switches = sum(int(after[k]) - int(before[k]) for k in ("voluntary", "involuntary"))
-all_switches = int(after["all_threads"]) - int(before["all_threads"])
-row(f"6 window idle, {seconds:.0f} s: wake-ups", f"{main_switches} main thread, {all_switches} all {after['threads']} threads",
-    "0", "—", "0", verdict(main_switches == 0 and all_switches == 0))
 
-machine = dict(line.split("=", 1) for line in (results / "machine.txt").read_text().splitlines())
-print(f"Machine: {machine['cpu']}, nproc {machine['nproc']}, load average {machine['load']}; {machine['date']}; "
-      f"`{machine['command'].strip()}`")
-print()
-print("| benchmark | figure | reference | ratio | target | met |")
-print("|---|---|---|---|---|---|")
-for cells in rows:
-    print("| " + " | ".join(cells) + " |")
+def main():
+    # The benchmark binary: every repetition of a benchmark, for its median and 90th percentile.
+    repetitions = {}
+    for entry in json.loads((results / "benchmarks.json").read_text())["benchmarks"]:
+        if entry.get("run_type") == "aggregate":
+            continue
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
+        repetitions.setdefault(entry["run_name"], []).append(dict(entry, ns=entry["real_time"] * scale))
+
+    def ns(name):
+        return [run["ns"] for run in repetitions[name]]
+
+    def allocs(name):
+        return max(run.get("allocs_per_iter", float("nan")) for run in repetitions[name])
+
+    # Idle frames of the main scene, against an empty engine frame.
+    empty = ns("BM_EmptyEngineFrame")
+    empty_text = f"{fmt_ns(median(empty))} (empty engine frame)"
+    idle = ["BM_IdleMainSceneFirstPanel"] + sorted(
+        (name for name in repetitions if name.startswith("BM_IdleStillPanel/")),
+        key=lambda name: [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", name)],
+    )
+    for name in idle:
+        time, count = ns(name), allocs(name)
+        label = "1 idle frame, first panel after the road" if name == "BM_IdleMainSceneFirstPanel" else \
+            "1 idle frame, " + name.split("/", 1)[1]
+        over = median(time) - median(empty)
+        row(label, f"{spread(time, fmt_ns)}, {count:g} allocs", empty_text, f"+{fmt_ns(over)}",
+            "≤ ref + 0.5 µs, 0 allocs", over <= 500 and count == 0, "benchmarks")
+
+    # The task machinery.
+    for name, label in [("BM_TaskStartSuspendResume", "2 task started, suspended once, resumed"),
+                        ("BM_TaskAwaitingTask", "2 task awaiting a task (one frame)")]:
+        row(label, f"{spread(ns(name), fmt_ns)}, {allocs(name):g} allocs", empty_text, "—", "—", None, "benchmarks")
+    waits = "BM_ConcurrentWaitsResumedPerFrame/1000"
+    row("2 1000 waits resumed in one frame", f"{spread(ns(waits), fmt_ns)}, {allocs(waits):g} allocs", empty_text,
+        "—", "—", None, "benchmarks")
+
+    # The busy panel, against the same pixels drawn with plain SDL calls.
+    cached, uncached, plain = (ns(f"BM_RenderBusyPanel{kind}") for kind in ("Cached", "Uncached", "PlainSdl"))
+    plain_text = f"{fmt_ns(median(plain))} (plain SDL)"
+    row("5 busy panel s5 (mod 1, Arabic), cached", spread(cached, fmt_ns), plain_text,
+        f"{median(cached) / median(plain):.2f} ×", "≤ 1.5 ms and ≤ 1.2 × ref",
+        median(cached) <= 1.5e6 and median(cached) <= 1.2 * median(plain), "benchmarks")
+    row("5 busy panel s5, uncached (new Renderer)", spread(uncached, fmt_ns), plain_text,
+        f"{median(uncached) / median(plain):.2f} ×", "—", None, "benchmarks")
+
+    # The headless host: its fixed cost in rounds with `true`.
+    app = values(lines("start_app.txt"), "median_ns", "start_app.txt")
+    true = values(lines("start_true.txt"), "median_ns", "start_true.txt")
+    over = paired(app, true, difference, "start_app.txt")
+    row("3 headless one-frame run, start to exit", spread(app, fmt_ns), f"{spread(true, fmt_ns)} (`true`)",
+        f"+{spread(over, fmt_ns)}", "≤ ref + 2 ms (median of pairs)", median(over) <= 2e6, "headless")
+    linked = values(lines("start_linked_empty.txt"), "median_ns", "start_linked_empty.txt")
+    row("3 (where) empty main linked to the drawing's libraries", fmt_ns(median(linked)), "—", "—", "—", None,
+        "headless")
+    virtual = float((results / "demo_last_line.txt").read_text().split()[0])
+    demo = median(values(lines("demo.txt"), "median_ns", "demo.txt")) / 1e9
+    row("3 demo scenario, virtual s per wall s", f"{virtual / demo:.0f} ({virtual:.1f} s in {demo * 1e3:.1f} ms)",
+        "1 (real time)", "—", "—", None, "headless")
+    font = re.compile(r'"[^"]+\.(ttf|otf|ttc|pfb)"', re.IGNORECASE)
+    for scenario, label, judged in [("one_frame", "without `shot`", True), ("one_shot", "with `shot` (control)", False)]:
+        text = (results / f"opened_{scenario}.txt").read_text().splitlines()
+        opened = {match.group(0) for line in text if "ENOENT" not in line for match in font.finditer(line)}
+        config = sum(1 for line in text if "fonts.conf" in line and "ENOENT" not in line)
+        row(f"3 font files opened, scenario {label}", f"{len(opened)} fonts, {config} fontconfig files", "—", "—",
+            "0" if judged else "—", (len(opened) == 0 and config == 0) if judged else None, "headless")
+
+    # Long scenarios: linear when the cost of a line is the same from 10k to 100k lines as from 1k
+    # to 10k (the differences drop the fixed cost of a run).
+    long_runs = {int(entry["lines"]): entry for entry in lines("long_scenarios.txt")}
+    for count, entry in sorted(long_runs.items()):
+        row(f"7 scenario of {count // 1000}k lines", f"{fmt_ns(float(entry['median_ns']))}, "
+            f"{float(entry['peak_kib']) / 1024:.1f} MiB peak", "—", "—", "—", None, "scenarios")
+    small, middle, large = (long_runs[count] for count in (1000, 10000, 100000))
+    slope_low = (float(middle["median_ns"]) - float(small["median_ns"])) / 9000
+    slope_high = (float(large["median_ns"]) - float(middle["median_ns"])) / 90000
+    row("7 long scenarios: a line's cost, 10k–100k against 1k–10k", f"{fmt_ns(slope_high)} a line",
+        f"{fmt_ns(slope_low)} a line", f"{slope_high / slope_low:.2f} ×", "linear (≤ 1.25 ×)",
+        slope_high <= 1.25 * slope_low, "scenarios")
+    grown = (float(large["peak_kib"]) - float(small["peak_kib"])) * 1024 / 99000
+    above = (float(large["peak_kib"]) - float(small["peak_kib"])) / 1024
+    row("7 memory for 100k lines (peak, over 1k lines)", f"{above:.1f} MiB ({grown:.0f} bytes a line)", "—", "—",
+        "< 8 MiB", above < 8, "scenarios")
+
+    # The scenario reader alone, where the benchmark binary has it: a line's time and bytes.
+    parses = {int(name.split("/")[1]): runs for name, runs in repetitions.items() if name.startswith("BM_ParseLongScenario/")}
+    if {1000, 100000} <= parses.keys():
+        for count, runs in sorted(parses.items()):
+            per_line = [run["ns"] / count for run in runs]
+            memory = max(run.get("bytes_per_line", float("nan")) for run in runs)
+            row(f"7 reading a scenario of {count // 1000}k lines (benchmark)", f"{spread(per_line, fmt_ns)} a line, "
+                f"{memory:.0f} bytes a line", "—", "—", "—", None, "benchmarks")
+        growth = median([run["ns"] for run in parses[100000]]) / 100 / median([run["ns"] for run in parses[1000]])
+        row("7 reading long scenarios: a line's time at 100k against 1k lines (benchmark)", f"{growth:.2f} ×", "—",
+            "—", "linear (≤ 1.25 ×)", growth <= 1.25, "benchmarks")
+        held = max(run.get("bytes_per_line", float("nan")) for run in parses[100000]) * 100000 / 2**20
+        row("7 memory of 100k parsed lines (benchmark)", f"{held:.1f} MiB", "—", "—", "< 8 MiB", held < 8, "benchmarks")
+
+    # Exporting a 256 MiB package, in rounds with `cp` and `sync FILE`.
+    size_kib = int((results / "export_size.txt").read_text()) / 1024
+    exports = lines("export_app.txt")
+    export = values(exports, "wall_ns", "export_app.txt")
+    cp_sync = values(lines("export_cp_sync.txt"), "median_ns", "export_cp_sync.txt")
+    cp = values(lines("export_cp.txt"), "median_ns", "export_cp.txt")
+    against = paired(export, cp_sync, ratio, "export_app.txt")
+    row("4 export of 256 MiB (read + safe write)", spread(export, fmt_ns), f"{spread(cp_sync, fmt_ns)} (cp + sync FILE)",
+        f"{spread(against, lambda value: f'{value:.2f} ×')}", "≤ 1.0 × median, ≤ 1.3 × p90",
+        median(against) <= 1.0 and p90(against) <= 1.3, "export")
+    row("4 export of 256 MiB, against cp alone (no fsync)", spread(export, fmt_ns), f"{spread(cp, fmt_ns)} (cp)",
+        f"{spread(paired(export, cp, ratio, 'export_cp.txt'), lambda value: f'{value:.2f} ×')}", "—", None, "export")
+    # The probe's own figure for what the export added to the process, where it gives one; else
+    # the high-water mark's growth over the export.
+    given = next((key for key in ("peak_rss_delta_kib", "hwm_delta_kib") if all(key in entry for entry in exports)), None)
+    if given is not None:
+        grown_kib, how = max(float(entry[given]) for entry in exports), f"the probe's {given}"
+    else:
+        grown_kib = max(float(entry["hwm_after_kib"]) - float(entry["hwm_before_kib"]) for entry in exports)
+        how = "VmHWM after − before"
+    before_kib = max(float(entry["hwm_before_kib"]) for entry in exports)
+    row(f"4 export peak memory ({how})", f"+{grown_kib / 1024:.1f} MiB ({before_kib / 1024:.1f} MiB before)",
+        f"{size_kib / 1024:.0f} MiB (the file)", "—", "≤ 16 MiB above the program's own", grown_kib <= 16 * 1024, "export")
+
+    # The window: start to its first whole splash frame, in rounds with a bare SDL window's first
+    # present, both from the moment the timer started the run to the moment the present returned.
+    starts = lines("start_log_app.txt")
+    whole = values(starts, "present2_ms", "start_log_app.txt")
+    bare = values(lines("start_log_bare.txt"), "present1_ms", "start_log_bare.txt")
+    rounds = paired(whole, bare, ratio, "start_log_app.txt")
+    row("6 window: start to the first whole splash frame (picture and texts)", spread(whole, fmt_ms),
+        f"{spread(bare, fmt_ms)} (bare SDL window, first present)",
+        f"{spread(rounds, lambda value: f'{value:.2f} ×')}", "≤ 1.15 × (median of pairs)", median(rounds) <= 1.15,
+        "window_start")
+    lifetime = values(lines("whole_frame_app.txt"), "median_ns", "whole_frame_app.txt")
+    bare_lifetime = values(lines("first_present_bare.txt"), "median_ns", "first_present_bare.txt")
+    row("6 (where) window: start to the process's end right after that frame", spread(lifetime, fmt_ns),
+        f"{spread(bare_lifetime, fmt_ns)} (bare SDL window)",
+        f"{spread(paired(lifetime, bare_lifetime, ratio, 'whole_frame_app.txt'), lambda value: f'{value:.2f} ×')}",
+        "—", None, "window_start")
+    backdrop = values(starts, "present1_ms", "start_log_app.txt")
+    after = paired(whole, backdrop, difference, "start_log_app.txt")
+    row("6 (where) window: the splash's background (first present) to the whole frame", spread(after, fmt_ms), "—",
+        "—", "—", None, "window_start")
+    threads = max(values(starts, "threads_at_video_init", "start_log_app.txt"))
+    row("6 window: threads when SDL's video starts", f"{threads:.0f}", "1 (bare SDL window)", "—", "1", threads == 1,
+        "window_start")
+
+    # The still window, beside a bare SDL window over the same seconds.
+    def still(prefix):
+        first, last = (lines(f"{prefix}_{when}.txt")[0] for when in ("before", "after"))
+        seconds = float(last["time"]) - float(first["time"])
+        ticks = int(last["ticks"]) - int(first["ticks"])
+        woken = int(last["all_threads"]) - int(first["all_threads"])
+        return seconds, ticks, woken, last["threads"]
+
+    seconds, ticks, woken, count = still("idle")
+    _, bare_ticks, bare_woken, bare_count = still("idle_bare")
+    row(f"6 still window, {seconds:.0f} s", f"{woken} wake-ups of {count} threads, {ticks} CPU ticks",
+        f"{bare_woken} wake-ups of {bare_count} threads, {bare_ticks} ticks (bare SDL window)", "—",
+        "0 wake-ups, 0 CPU ticks", woken == 0 and ticks == 0, "window_still")
+
+    machine = dict(line.split("=", 1) for line in (results / "machine.txt").read_text().splitlines())
+    print(f"Machine: {machine['cpu']}, nproc {machine['nproc']}, load average {machine['load']}; {machine['date']}; "
+          f"`{machine['command'].strip()}`, {machine['seconds']} s")
+    print()
+    print("Figures are median / 90th percentile; a paired column is taken round by round (program, reference, "
+          "program, …); load is the 1-minute average at the start → end of the part, over the CPUs.")
+    print()
+    print("| benchmark | figure | reference | paired | target | met | load |")
+    print("|---|---|---|---|---|---|---|")
+    for cells in rows:
+        print("| " + " | ".join(cells) + " |")
+
+
+try:
+    main()
+except FailedRun as failure:
+    sys.exit(f"bench_table.py: {failure}; no table is made from a failed run")

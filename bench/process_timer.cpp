@@ -1,6 +1,7 @@
 // Times whole processes for tools/bench.sh: runs a command many times, each a fresh child, and
 // prints the median wall time and the child's own peak memory, which only a separate process can
 // give (the shell's `time` is too coarse for a few milliseconds, and an earlier run must not count).
+// Each run is told when it started, in MODCATALOG_TIMER_STARTED_NS (steady clock, nanoseconds).
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -40,6 +41,9 @@ Run runOnce(char** command, bool quiet) {
   const std::int64_t start = nowNanoseconds();
   const pid_t child = fork();
   if (child == 0) {
+    // The moment the run started, on this clock, for a probe inside the program that times a step
+    // of it from the start without the program's exit (bench/first_present.cpp).
+    setenv("MODCATALOG_TIMER_STARTED_NS", std::to_string(start).c_str(), 1);
     if (quiet) {
       const int null = open("/dev/null", O_WRONLY);
       dup2(null, STDOUT_FILENO);

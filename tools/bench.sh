@@ -3,43 +3,79 @@
 # the same run, so that a busy machine slows both and a regression still shows in the ratio.
 # docs/performance.md explains the figures and what the missed targets need.
 #
-# Usage: tools/bench.sh [--quick]   (about five minutes; --quick: shorter runs, fewer repetitions)
-# Builds the optimised preset first; the raw results stay in build/optimised/bench-results/.
-set -euo pipefail
+# Usage: tools/bench.sh [--quick]   (about four minutes; --quick: shorter runs, fewer rounds)
+# Builds the optimised preset first; the raw results stay in build/optimised/bench-results/. A
+# process measured against a reference runs in rounds, program then reference, and the table takes
+# the ratio or difference round by round; a timed run that fails stops the script.
+set -Eeuo pipefail
 source "$(dirname "$0")/setup.sh"
+# A failed step, such as a timed run that did not end as it should, stops the whole measurement.
+trap 'say "tools/bench.sh: stopped: \"$BASH_COMMAND\" failed (line $LINENO)"' ERR
 
 build="$project_root/build/optimised"
 programs="$build/bench"
 app="$build/modcatalog"
 timer="$programs/modcatalog_process_timer"
 
-# The window part runs inside a virtual display that the outer run starts: `--window DIR`.
+# The 1-minute load average and the CPUs, at the start or the end of one part of the measurement.
+load_mark() {
+  printf '%s_load=%s cpus=%s\n' "$2" "$(cut -d' ' -f1 /proc/loadavg)" "$(nproc)" >>"$1"
+}
+
+# The window part runs inside a virtual display that the outer run starts: `--window DIR ROUNDS`.
 window_part() {
   local results=$1 rounds=$2
   local shim="$programs/libmodcatalog_first_present.so"
   local data
   data=$(mktemp -d)
-  # The app presents its scene's background first and its whole first frame second.
+  # The app presents its scene's background first and its whole first frame second; the probe's
+  # start log says how many threads there were at SDL's start and when each step was done.
+  load_mark "$results/load_window_start.txt" start
   for _ in $(seq "$rounds"); do
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=1 "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" \
-      >>"$results/first_present_bare.txt"
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=1 "$timer" 1 --quiet -- "$app" --data-dir "$data" \
-      >>"$results/first_present_app.txt"
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 "$timer" 1 --quiet -- "$app" --data-dir "$data" \
-      >>"$results/whole_frame_app.txt"
+    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$results/start_log_app.txt" \
+      "$timer" 1 --quiet -- "$app" --data-dir "$data" >>"$results/whole_frame_app.txt"
+    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=1 MODCATALOG_START_LOG="$results/start_log_bare.txt" \
+      "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" >>"$results/first_present_bare.txt"
   done
+  load_mark "$results/load_window_start.txt" end
 
-  # Idle: the window after its start-up road, on the home panel, while nothing changes.
+  # Still: the window after its start-up road, on the panel it rests on, beside a bare window.
   rm -rf "$data" && mkdir -p "$data"
   "$app" --data-dir "$data" >"$results/idle_window.log" 2>&1 &
   local pid=$!
+  "$programs/modcatalog_bare_window" >/dev/null 2>&1 &
+  local bare=$!
   sleep 28
+  settle "$pid" 5 60
+  load_mark "$results/load_window_still.txt" start
   idle_sample "$pid" >"$results/idle_before.txt"
+  idle_sample "$bare" >"$results/idle_bare_before.txt"
   sleep 20
   idle_sample "$pid" >"$results/idle_after.txt"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  idle_sample "$bare" >"$results/idle_bare_after.txt"
+  load_mark "$results/load_window_still.txt" end
+  kill "$pid" "$bare"
+  wait "$pid" "$bare" 2>/dev/null || true
   rm -rf "$data"
+}
+
+# Waits until no thread of the process has switched for QUIET seconds in a row, at most LIMIT: the
+# still window is measured on the panel it rests on, and one that never rests (an indicator left
+# animating) is measured all the same, so that its wake-ups show.
+settle() {
+  local pid=$1 quiet=$2 limit=$3 still=0 waited=0 last now
+  last=$(switches "$pid")
+  while [ "$still" -lt "$quiet" ] && [ "$waited" -lt "$limit" ]; do
+    sleep 1
+    waited=$((waited + 1))
+    now=$(switches "$pid")
+    if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
+    last=$now
+  done
+}
+
+switches() {
+  cat "/proc/$1/task/"*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s}'
 }
 
 # CPU ticks of the whole process, the main thread's voluntary and involuntary switches, the switches
@@ -50,12 +86,11 @@ idle_sample() {
   stat=${stat##*) }
   read -r -a fields <<<"$stat"
   local ticks=$((fields[11] + fields[12]))
-  local voluntary involuntary all
+  local voluntary involuntary
   voluntary=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")
   involuntary=$(awk '/^nonvoluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")
-  all=$(cat "/proc/$pid/task/"*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s}')
   printf 'ticks=%s voluntary=%s involuntary=%s all_threads=%s threads=%s time=%s\n' "$ticks" "$voluntary" \
-    "$involuntary" "$all" "$(ls "/proc/$pid/task" | wc -l)" "$(date +%s.%N)"
+    "$involuntary" "$(switches "$pid")" "$(ls "/proc/$pid/task" | wc -l)" "$(date +%s.%N)"
 }
 
 if [ "${1:-}" = "--window" ]; then
@@ -65,40 +100,42 @@ fi
 
 quick=false
 [ "${1:-}" = "--quick" ] && quick=true
+started=$(date +%s)
 
 # Beyond the build's packages: strace for what a run opens.
 required_packages+=(strace)
 ensure_packages
 build_preset optimised >&2
 
-# A shared machine's load is part of what the figures mean.
-load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 results="$build/bench-results"
 rm -rf "$results" && mkdir -p "$results"
 scratch=$(mktemp -d /tmp/modcatalog-bench-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 if $quick; then
-  repetitions=1 min_time=0.1 starts=50 demo_runs=3 export_rounds=2 window_rounds=5
+  repetitions=2 min_time=0.1 starts=40 demo_runs=3 export_rounds=3 window_rounds=8 scenario_runs=2
 else
-  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=7 window_rounds=40
+  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_runs=5
 fi
 
-say "1, 2, 5: the benchmark binary ..."
+say "Idle frames, tasks, the busy panel: the benchmark binary ..."
+load_mark "$results/load_benchmarks.txt" start
 "$programs/modcatalog_bench" --benchmark_format=json --benchmark_repetitions="$repetitions" \
-  --benchmark_report_aggregates_only="$([ "$repetitions" -gt 1 ] && echo true || echo false)" \
-  --benchmark_min_time="$min_time" >"$results/benchmarks.json"
+  --benchmark_report_aggregates_only=false --benchmark_min_time="$min_time" >"$results/benchmarks.json"
+load_mark "$results/load_benchmarks.txt" end
 
-say "3: the headless host ..."
+say "The headless host ..."
 printf 'frame\n' >"$scratch/one_frame.txt"
 printf 'frame\nshot %s/shot.png\n' "$scratch" >"$scratch/one_shot.txt"
 mkdir -p "$scratch/data"
-# The fixed cost in interleaved pairs with `true`, so that the machine's drift moves both alike.
+load_mark "$results/load_headless.txt" start
 for _ in $(seq "$starts"); do
-  "$timer" 1 --quiet -- true >>"$results/start_true.txt"
   "$timer" 1 --quiet -- "$app" --headless --scenario "$scratch/one_frame.txt" --data-dir "$scratch/data" \
     >>"$results/start_app.txt"
+  "$timer" 1 --quiet -- true >>"$results/start_true.txt"
 done
+load_mark "$results/load_headless.txt" end
 "$timer" "$starts" --quiet -- "$programs/modcatalog_linked_empty" >"$results/start_linked_empty.txt"
 "$timer" "$demo_runs" --quiet -- "$app" --headless --scenario "$project_root/scenarios/demo.txt" \
   --data-dir "$scratch/data" >"$results/demo.txt"
@@ -109,24 +146,45 @@ for scenario in one_frame one_shot; do
     "$app" --headless --scenario "$scratch/$scenario.txt" --data-dir "$scratch/data" >/dev/null
 done
 
-say "4: exporting a 256 MiB package ..."
+say "Long scenarios ..."
+load_mark "$results/load_scenarios.txt" start
+# Lines of several commands that run no frame, so that the figure is the reading of the lines and
+# not what the app does over the virtual time that frames would take; one frame at the end.
+for lines in 1000 10000 100000; do
+  awk -v lines="$lines" 'BEGIN {
+    split("lang en|consent answer TRUE|ad ready 3 yes|# a comment", kinds, "|")
+    for (i = 0; i < lines; i++) print kinds[i % 4 + 1]
+    print "frame"
+  }' >"$scratch/lines_$lines.txt"
+  printf 'lines=%s ' "$lines" >>"$results/long_scenarios.txt"
+  "$timer" "$scenario_runs" --quiet -- "$app" --headless --scenario "$scratch/lines_$lines.txt" \
+    --data-dir "$scratch/data" >>"$results/long_scenarios.txt"
+done
+load_mark "$results/load_scenarios.txt" end
+
+say "Exporting a 256 MiB package ..."
 mkdir -p "$scratch/assets"
 head -c $((256 * 1024 * 1024)) /dev/urandom >"$scratch/assets/package.bin"
+sync "$scratch/assets/package.bin"
 # Every run reads from the page cache, as the app's own assets usually are.
 cat "$scratch/assets/package.bin" >/dev/null
+load_mark "$results/load_export.txt" start
 for _ in $(seq "$export_rounds"); do
-  "$timer" 1 --remove "$scratch/cp.bin" -- cp "$scratch/assets/package.bin" "$scratch/cp.bin" >>"$results/export_cp.txt"
-  # Written back outside the timing, so that the next run does not pay for this one's dirty pages.
-  sync "$scratch/cp.bin"
+  "$programs/modcatalog_export_probe" "$scratch/assets" package.bin >>"$results/export_app.txt"
+  # Each run's own file is written back before the next starts, so that none pays for another's
+  # dirty pages.
+  sync
   "$timer" 1 --remove "$scratch/cp.bin" -- sh -c 'cp "$1" "$2" && sync "$2"' sh "$scratch/assets/package.bin" \
     "$scratch/cp.bin" >>"$results/export_cp_sync.txt"
+  "$timer" 1 --remove "$scratch/cp.bin" -- cp "$scratch/assets/package.bin" "$scratch/cp.bin" >>"$results/export_cp.txt"
+  sync "$scratch/cp.bin"
   rm -f "$scratch/cp.bin"
-  "$programs/modcatalog_export_probe" "$scratch/assets" package.bin >>"$results/export_app.txt"
 done
+load_mark "$results/load_export.txt" end
 stat -c %s "$scratch/assets/package.bin" >"$results/export_size.txt"
 rm -f "$scratch/assets/package.bin"
 
-say "6: the window host under Xvfb ..."
+say "The window host under Xvfb ..."
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --window "$results" "$window_rounds"
 
 {
@@ -134,6 +192,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --window "$results" "$window_r
   echo "cpu=$(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)"
   echo "date=$(date -u +%Y-%m-%dT%H:%MZ)"
   echo "load=$load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after"
+  echo "seconds=$(($(date +%s) - started))"
   echo "command=tools/bench.sh $*"
 } >"$results/machine.txt"
 

@@ -54,6 +54,23 @@ SDL_Rect fitPicture(SDL_Texture* texture, const SDL_Rect& rect) {
   return {rect.x + (rect.w - drawnWidth) / 2, rect.y + (rect.h - drawnHeight) / 2, drawnWidth, drawnHeight};
 }
 
+// The object whose colour fills the whole canvas before anything else is drawn, opaque and square,
+// as a scene's root panel usually does: the canvas is cleared in that colour instead, the same
+// pixels without a filled rectangle, which a GL driver that compiles its pipelines at their first
+// use (llvmpipe) would compile at the window's first frame.
+const engine::SceneObject* clearingPanel(const engine::Scene& scene) {
+  const engine::SceneObject& root = scene.root();
+  const engine::Image* image = root.activeSelf() ? root.image() : nullptr;
+  if (image == nullptr || image->color().a != 255 || image->cornerRadius() != 0 ||
+      image->animation() != engine::Animation::None)
+    return nullptr;
+  if (image->fillMode() == engine::FillMode::HorizontalFromStart && image->fillAmount() < 1) return nullptr;
+  const SDL_Rect rect = pixels(root.canvasRect());
+  const bool whole = rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= engine::kCanvasPixelWidth &&
+                     rect.y + rect.h >= engine::kCanvasPixelHeight;
+  return whole ? &root : nullptr;
+}
+
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
 constexpr engine::Color kOverlayMuted{160, 172, 186, 255};
 constexpr engine::Color kAdBadge{255, 204, 0, 255};
@@ -78,7 +95,9 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
     texts_.clear();
     lastSceneSerial_ = scene.serial();
   }
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+  const engine::SceneObject* cleared = clearingPanel(scene);
+  const engine::Color background = cleared != nullptr ? cleared->image()->color() : engine::Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, 255);
   SDL_RenderClear(target_);
   // A clipping object's area bounds what its children draw.
   std::optional<SDL_Rect> clip;
@@ -88,17 +107,19 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
       SDL_RenderSetClipRect(target_, wanted ? &*wanted : nullptr);
       clip = wanted;
     }
-    if (!wanted || !SDL_RectEmpty(&*wanted)) drawObject(object, pressed, seconds);
+    if (!wanted || !SDL_RectEmpty(&*wanted)) drawObject(object, pressed, seconds, &object == cleared && &object != pressed);
   };
   visitVisible(scene.root(), visit);
   if (clip) SDL_RenderSetClipRect(target_, nullptr);
   drawOverlays(overlays);
 }
 
-void Renderer::drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, double seconds) {
+void Renderer::drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, double seconds,
+                          bool imageCleared) {
   const SDL_Rect rect = pixels(object.canvasRect());
   const bool rightToLeft = object.layoutDirection() == engine::LayoutDirection::RightToLeft;
-  if (const engine::Image* image = object.image(); image != nullptr && image->animation() == engine::Animation::LoadingDots) {
+  const engine::Image* image = imageCleared ? nullptr : object.image();
+  if (image != nullptr && image->animation() == engine::Animation::LoadingDots) {
     drawLoadingDots(shapes_, rect, image->color(), seconds, rightToLeft);
   } else if (image != nullptr) {
     const engine::Color color = &object == pressed ? darker(image->color()) : image->color();

@@ -34,7 +34,9 @@ class Renderer {
   const TextCache& texts() const { return texts_; }
 
  private:
-  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, double seconds);
+  // imageCleared: its image is the colour the canvas was cleared in, not drawn again.
+  void drawObject(const engine::SceneObject& object, const engine::SceneObject* pressed, double seconds,
+                  bool imageCleared);
   // A picture's texture, and for pixel art (a skin's figure included) its one pixel a cell.
   struct LoadedPicture {
     TextureHandle texture;

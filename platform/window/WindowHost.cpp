@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "platform/host/ScenarioRunner.h"
 #include "platform/host/ServiceOverlays.h"
 #include "platform/host/ServicesFromOptions.h"
+#include "platform/render/FontsAhead.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/window/StandInPerson.h"
 
@@ -56,7 +58,15 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
     std::cerr << (level == engine::LogLevel::Error ? "error: " : "") << text << '\n';
   });
 
+  // SDL's video starts while the process has one thread (docs/performance.md, section 6).
   render::initialiseSdl(true);
+  // The first scene is loaded before the window, so that its texts' fonts are found beside the
+  // window's making.
+  addScenes(runtime_, app_);
+  if (const auto fault = runtime_.loadSceneNow(app_.firstScene)) throw std::runtime_error(*fault);
+  std::future<std::unique_ptr<render::FontLibrary>> fonts =
+      render::findFontsAhead(runtime_.currentScene() != nullptr ? render::visibleTexts(*runtime_.currentScene())
+                                                               : std::vector<render::TextAhead>{});
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const SDL_Rect size = startSize();
   window_.reset(SDL_CreateWindow(app_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
@@ -68,17 +78,13 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
   // The canvas keeps its shape in any window: scaled to fit, with bars where the shapes differ.
   SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
 
-  addScenes(runtime_, app_);
-  if (const auto fault = runtime_.loadSceneNow(app_.firstScene)) throw std::runtime_error(*fault);
   // The window shows the scene's background at once instead of an empty frame; the whole first
   // frame, with its texts and pictures, follows at the first frame().
   if (const engine::Scene* scene = runtime_.currentScene()) {
     render::drawBackdrop(renderer_.get(), *scene);
     SDL_RenderPresent(renderer_.get());
   }
-  // The fonts are found only now. Found on a worker thread beside SDL's start, they slowed that
-  // start by more than they saved (docs/performance.md, section 6).
-  fonts_ = std::make_unique<render::FontLibrary>();
+  fonts_ = fonts.get();
   drawing_ = std::make_unique<render::Renderer>(renderer_.get(), options.assetsDir, *fonts_);
 }
 

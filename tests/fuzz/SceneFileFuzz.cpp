@@ -1,17 +1,21 @@
 // Feeds arbitrary text to the scene-file reader as the text of a scene file, and checks that it
 // either builds the scene or fails with a SceneFileError whose message is one short printable line:
-// never another exception, a crash, a float or int overflow, or a message that floods the log.
+// never another exception, a crash, a float or int overflow, or a message that floods the log. A
+// scene that builds is then laid out left to right and right to left, and every object is asked
+// what a touch would find there and what covers it, as a scripted tap does.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FuzzFailure.h"
+#include "platform/engine/PointerInput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -50,6 +54,39 @@ const std::string& scenePath() {
   return path;
 }
 
+template <class Visit>
+void visitAll(engine::SceneObject& object, Visit& visit) {
+  visit(object);
+  for (const auto& child : object.children()) visitAll(*child, visit);
+}
+
+// A mirrored layout moves objects; it never changes their size.
+void layOutBothWays(engine::Scene& scene, engine::Device& device) {
+  std::vector<engine::Rect> leftToRight;
+  for (const char* language : {"en", "ar"}) {
+    device.setLanguage(language);
+    std::size_t index = 0;
+    auto visit = [&](engine::SceneObject& object) {
+      const engine::Rect rect = object.canvasRect();
+      object.visibleRect();
+      engine::touchedAt(scene, rect.x + rect.width / 2, rect.y + rect.height / 2);
+      engine::touchRefusal(object);
+      if (language == std::string_view("en")) {
+        leftToRight.push_back(rect);
+        return;
+      }
+      const engine::Rect& before = leftToRight[index++];
+      // Compared as bits, so that a size that is not a number in both directions is the same size.
+      if (std::memcmp(&before.width, &rect.width, sizeof rect.width) != 0 ||
+          std::memcmp(&before.height, &rect.height, sizeof rect.height) != 0) {
+        fuzzing::fail("scene", "an object whose size changed with the layout's direction", object.name());
+      }
+    };
+    visitAll(scene.root(), visit);
+  }
+  device.setLanguage("en");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Scene scene(runtime, 4, 0);
   try {
     engine::layOutFromFile(scene, scenePath(), registry);
+    layOutBothWays(scene, device);
   } catch (const engine::SceneFileError& error) {
     const std::string_view message = error.what();
     if (message.size() > scenePath().size() + 600) fuzzing::fail("scene", "a message longer than a line", message);

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+# The benchmark table's statistics: median and 90th percentile, figures taken pair by pair from
+# interleaved rounds, and a failed timed run stopping the table instead of giving a figure.
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BENCH = Path(__file__).resolve().parents[2] / "bench"
+sys.path.insert(0, str(BENCH))
+import bench_stats  # noqa: E402
+
+
+class Percentiles(unittest.TestCase):
+    def test_median_and_p90(self):
+        cases = [
+            # values, median, p90
+            ([7.0], 7.0, 7.0),
+            ([2.0, 1.0], 1.5, 1.9),
+            ([5.0, 1.0, 3.0], 3.0, 4.6),
+            ([float(n) for n in range(10, 0, -1)], 5.5, 9.1),
+            ([1.0] * 9 + [100.0], 1.0, 10.9),
+        ]
+        for taken, median, p90 in cases:
+            with self.subTest(taken=taken):
+                self.assertAlmostEqual(bench_stats.median(taken), median)
+                self.assertAlmostEqual(bench_stats.p90(taken), p90)
+
+    def test_no_values_is_an_error(self):
+        with self.assertRaises(ValueError):
+            bench_stats.p90([])
+
+
+class Pairing(unittest.TestCase):
+    def test_rounds_are_paired_in_order(self):
+        cases = [
+            # program, reference, combine, pairs
+            ([10.0, 20.0], [9.0, 1.0], bench_stats.difference, [1.0, 19.0]),
+            ([3.0, 8.0, 12.0], [2.0, 8.0, 6.0], bench_stats.ratio, [1.5, 1.0, 2.0]),
+            # A machine that slows down over the run moves both runs of a round: the pairs see 2 ms
+            # each time, the medians of the two lists 4 ms.
+            ([3.0, 5.0, 13.0, 15.0, 17.0], [1.0, 3.0, 11.0, 13.0, 15.0], bench_stats.difference, [2.0] * 5),
+        ]
+        for program, reference, combine, pairs in cases:
+            with self.subTest(program=program, reference=reference):
+                self.assertEqual(bench_stats.paired(program, reference, combine, "case"), pairs)
+
+    def test_unmatched_rounds_stop(self):
+        for program, reference in [([1.0, 2.0], [1.0]), ([], [])]:
+            with self.subTest(program=program, reference=reference):
+                with self.assertRaises(bench_stats.FailedRun):
+                    bench_stats.paired(program, reference, bench_stats.ratio, "case")
+
+
+class FailedRuns(unittest.TestCase):
+    def test_a_failed_line_stops(self):
+        cases = [
+            ("runs=1 median_ns=5 failures=0\nruns=1 median_ns=6 failures=0\n", None),
+            ("runs=1 median_ns=5 failures=0\nruns=1 median_ns=6 failures=1\n", "run 2 failed"),
+            ("copied=1 wall_ns=9\ncopied=0 wall_ns=3\n", "run 2 failed"),
+            ("threads_at_video_init=1 present1_ms=4.5\n", None),
+        ]
+        for text, failure in cases:
+            with self.subTest(text=text):
+                if failure is None:
+                    self.assertEqual(len(bench_stats.entries(text, "file.txt")), len(text.splitlines()))
+                else:
+                    with self.assertRaisesRegex(bench_stats.FailedRun, failure):
+                        bench_stats.entries(text, "file.txt")
+
+
+def timer_lines(medians):
+    return "".join(f"runs=1 median_ns={value} min_ns={value} max_ns={value} peak_kib=9000 failures=0\n"
+                   for value in medians)
+
+
+def write_results(folder):
+    names = ["BM_EmptyEngineFrame", "BM_IdleMainSceneFirstPanel", "BM_IdleStillPanel/s1", "BM_TaskStartSuspendResume",
+             "BM_TaskAwaitingTask", "BM_ConcurrentWaitsResumedPerFrame/1000", "BM_RenderBusyPanelCached",
+             "BM_RenderBusyPanelUncached", "BM_RenderBusyPanelPlainSdl"]
+    runs = [{"run_name": name, "run_type": "iteration", "real_time": 100 + rep, "time_unit": "ns", "allocs_per_iter": 0}
+            for name in names for rep in range(3)]
+    # The scenario reader: 2 µs a line at 1k lines, 2.2 µs at 100k; 60 bytes a line.
+    runs += [{"run_name": f"BM_ParseLongScenario/{lines}", "run_type": "iteration", "real_time": lines * per_line,
+              "time_unit": "ns", "bytes_per_line": 60} for lines, per_line in ((1000, 2000), (100000, 2200))]
+    runs.append({"run_name": "BM_ParseLongScenario_BigO", "run_type": "aggregate", "aggregate_name": "BigO",
+                 "real_time": 2.1, "time_unit": "ns"})
+    (folder / "benchmarks.json").write_text(json.dumps({"benchmarks": runs}))
+    files = {
+        # The program 1.5 ms over `true` in every round, though the medians of the lists differ by 3 ms.
+        "start_app.txt": timer_lines([2_500_000, 5_500_000, 8_500_000]),
+        "start_true.txt": timer_lines([1_000_000, 4_000_000, 7_000_000]),
+        "start_linked_empty.txt": timer_lines([5_000_000]),
+        "demo.txt": timer_lines([10_000_000]),
+        "demo_last_line.txt": "58.7 frame\n",
+        "opened_one_frame.txt": "",
+        "opened_one_shot.txt": 'openat(AT_FDCWD, "/fonts/NotoSans-Regular.ttf", O_RDONLY) = 3\n',
+        "long_scenarios.txt": "".join(f"lines={n} " + timer_lines([1_000_000 + n * 1000]) for n in (1000, 10000, 100000)),
+        "export_size.txt": str(256 * 1024 * 1024),
+        "export_app.txt": "".join(f"copied=1 wall_ns={ns} hwm_before_kib=4000 hwm_after_kib=5000 hwm_delta_kib={delta}\n"
+                                  for ns, delta in ((90, 1000), (100, 20000), (110, 24))),
+        "export_cp_sync.txt": timer_lines([100, 100, 100]),
+        "export_cp.txt": timer_lines([50, 50, 50]),
+        "whole_frame_app.txt": timer_lines([110, 112, 114]),
+        "first_present_bare.txt": timer_lines([100, 100, 100]),
+        "start_log_app.txt": "".join(f"threads_at_video_init=1 present1_ms=90 present2_ms={ms}\n" for ms in (120, 99, 130)),
+        "start_log_bare.txt": "".join(f"threads_at_video_init=1 present1_ms={ms}\n" for ms in (100, 90, 130)),
+        "idle_before.txt": "ticks=5 all_threads=40 threads=30 time=100.0\n",
+        "idle_after.txt": "ticks=5 all_threads=40 threads=30 time=120.0\n",
+        "idle_bare_before.txt": "ticks=3 all_threads=20 threads=20 time=100.0\n",
+        "idle_bare_after.txt": "ticks=3 all_threads=20 threads=20 time=120.0\n",
+        "machine.txt": "nproc=2\ncpu=test\ndate=today\nload=1 1 1 before, 2 2 2 after\nseconds=5\ncommand=tools/bench.sh\n",
+    }
+    for part in ("benchmarks", "headless", "scenarios", "export", "window_start", "window_still"):
+        files[f"load_{part}.txt"] = "start_load=1.00 cpus=2\nend_load=2.00 cpus=2\n"
+    for name, text in files.items():
+        (folder / name).write_text(text)
+
+
+class Table(unittest.TestCase):
+    def run_table(self, folder):
+        return subprocess.run([sys.executable, str(BENCH / "bench_table.py"), str(folder)], capture_output=True, text=True)
+
+    def test_the_table_from_whole_results(self):
+        with tempfile.TemporaryDirectory() as folder:
+            write_results(Path(folder))
+            done = self.run_table(folder)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        headless = next(line for line in done.stdout.splitlines() if "headless one-frame run" in line)
+        self.assertIn("+1.50 ms / 1.50 ms", headless)
+        self.assertTrue(headless.endswith("| yes | 1.00 → 2.00 / 2 |"), headless)
+        export = next(line for line in done.stdout.splitlines() if "export of 256 MiB (read" in line)
+        self.assertIn("1.00 × / 1.08 ×", export)
+        # The window's rounds: 1.20, 1.10 and 1.00 ×, met; the lists' own medians would give 1.20 ×.
+        # The probe's largest figure, over 16 MiB: missed.
+        peak = next(line for line in done.stdout.splitlines() if "export peak memory" in line)
+        self.assertIn("hwm_delta_kib) | +19.5 MiB", peak)
+        self.assertIn("| no |", peak)
+        reading = next(line for line in done.stdout.splitlines() if "a line's time at 100k" in line)
+        self.assertIn("| 1.10 × | — | — | linear (≤ 1.25 ×) | yes |", reading)
+        memory = next(line for line in done.stdout.splitlines() if "memory of 100k parsed lines" in line)
+        self.assertIn("| 5.7 MiB |", memory)
+        window = next(line for line in done.stdout.splitlines() if "first whole splash frame" in line)
+        self.assertIn("| 1.10 × / 1.18 × | ≤ 1.15 × (median of pairs) | yes |", window)
+
+    def test_a_failed_run_stops_the_table(self):
+        cases = [
+            # file, its text, what the message says
+            ("whole_frame_app.txt", timer_lines([110]) + timer_lines([0]).replace("failures=0", "failures=1"),
+             "whole_frame_app.txt: run 2 failed"),
+            ("start_log_bare.txt", "threads_at_video_init=1 present1_ms=100\n", "3 program runs against 1 reference runs"),
+            ("export_app.txt", "copied=0 wall_ns=5 hwm_before_kib=1 hwm_after_kib=2\n", "export_app.txt: run 1 failed"),
+            ("start_true.txt", timer_lines([1_000_000, 4_000_000]), "3 program runs against 2 reference runs"),
+            ("idle_after.txt", None, "idle_after.txt: missing"),
+        ]
+        for name, text, message in cases:
+            with self.subTest(name=name), tempfile.TemporaryDirectory() as folder:
+                write_results(Path(folder))
+                if text is None:
+                    (Path(folder) / name).unlink()
+                else:
+                    (Path(folder) / name).write_text(text)
+                done = self.run_table(folder)
+                self.assertEqual(done.returncode, 1)
+                self.assertIn(message, done.stderr)
+                self.assertEqual(done.stdout, "")
+
+
+if __name__ == "__main__":
+    unittest.main()
