@@ -220,6 +220,47 @@ TEST_F(CatalogViewsTest, AtBothLimitsEverySkinShowsInsideItsAreaAndItsMarkerStay
   }
 }
 
+TEST_F(CatalogViewsTest, TheNoticesNeverCoverACharactersHeadNorTheSkinsControls) {
+  start();
+  for (int skin = 1; skin <= 5; ++skin) {
+    const std::string n = std::to_string(skin);
+    controller().Back(panel(6 + skin));
+    engine::SceneObject& figure = app().object(("skin" + n + "Figure").c_str());
+    const engine::Rect area = app().object(("skin" + n + "Area").c_str()).canvasRect();
+    const engine::Rect controls[] = {app().object(("skin" + n + "Hint").c_str()).canvasRect(),
+                                     app().object(("skin" + n + "Save").c_str()).canvasRect(),
+                                     app().object(("skin" + n + "SaveNow").c_str()).canvasRect()};
+    engine::PointerInput input(app().runtime());
+    // The head is the top quarter of a character; it is checked where the character starts and at
+    // both limits of the drag.
+    for (const float dy : {0.0F, 3.0F, -3.0F}) {
+      for (int event = 0; dy != 0 && event < 100; ++event) {
+        const engine::Rect shown = figure.visibleRect();
+        input.press(shown.x + shown.width / 2, shown.y + shown.height / 2);
+        input.move(0, -dy);
+        input.release(shown.x + shown.width / 2, shown.y + shown.height / 2);
+      }
+      const engine::Rect drawn = figure.canvasRect();
+      const engine::Rect head{drawn.x, drawn.y, drawn.width, drawn.height / 4};
+      const std::string where = "skin " + n + (dy == 0 ? " at its start" : dy > 0 ? " at the upper limit" : " at the lower limit");
+      for (const char* notice : {"toast", "skinToast"}) {
+        const engine::Rect rect = app().object(notice).canvasRect();
+        EXPECT_TRUE(inside(rect, area)) << notice << ", " << where;
+        EXPECT_FALSE(overlap(rect, head) && overlap(head, area)) << notice << " covers the head, " << where;
+        for (const engine::Rect& control : controls) EXPECT_FALSE(overlap(rect, control)) << notice << ", " << where;
+      }
+    }
+  }
+}
+
+TEST_F(CatalogViewsTest, TheNoticeOverTheInstallPageCoversNoneOfItsParts) {
+  start();
+  controller().Back(panel(12));
+  const engine::Rect notice = app().object("toast").canvasRect();
+  for (const char* part : {"installPreparing", "installBarTrack", "installButton", "firstPageBar"})
+    EXPECT_FALSE(overlap(notice, app().object(part).canvasRect())) << part;
+}
+
 }  // namespace
 
 namespace {
