@@ -1,11 +1,14 @@
 // Drawing a busy panel (mod 1's page in Arabic) on SDL's software renderer, caches warm and cold,
-// against the same rectangles and one pre-rendered texture drawn with plain SDL calls: the least any
-// drawing of this panel can cost there, so that what the renderer adds shows as a ratio.
+// round by round against the same rectangles and one pre-rendered texture drawn with plain SDL
+// calls: the least any drawing of this panel can cost there, so that what the renderer adds shows
+// as a ratio that the machine's load does not move.
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,31 +43,6 @@ std::unique_ptr<testing_support::RunningApp> busyModPage() {
 }
 
 const std::string assets{platform::install_paths::assetsDir};
-
-void BM_RenderBusyPanelCached(benchmark::State& state) {
-  auto app = busyModPage();
-  SoftwareCanvas canvas;
-  render::FontLibrary fonts;
-  render::Renderer renderer(canvas.renderer.get(), assets, fonts);
-  renderer.draw(app->scene(), {});
-  for (auto _ : state) {
-    renderer.draw(app->scene(), {});
-    SDL_RenderPresent(canvas.renderer.get());
-  }
-}
-BENCHMARK(BM_RenderBusyPanelCached)->Unit(benchmark::kMicrosecond);
-
-void BM_RenderBusyPanelUncached(benchmark::State& state) {
-  auto app = busyModPage();
-  SoftwareCanvas canvas;
-  render::FontLibrary fonts;
-  for (auto _ : state) {
-    render::Renderer renderer(canvas.renderer.get(), assets, fonts);
-    renderer.draw(app->scene(), {});
-    SDL_RenderPresent(canvas.renderer.get());
-  }
-}
-BENCHMARK(BM_RenderBusyPanelUncached)->Unit(benchmark::kMicrosecond);
 
 SDL_Rect pixels(const engine::Rect& rect) {
   return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
@@ -153,28 +131,73 @@ PlainPanel plainPanel(const engine::Scene& scene, SDL_Renderer* target, render::
   return panel;
 }
 
-void BM_RenderBusyPanelPlainSdl(benchmark::State& state) {
+// The panel drawn with plain SDL calls: clear, the fills in tree order, the one composed layer.
+void drawPlain(SDL_Renderer* target, const PlainPanel& panel) {
+  SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+  SDL_RenderClear(target);
+  for (const PlainPanel::Fill& fill : panel.fills) {
+    SDL_SetRenderDrawBlendMode(target, fill.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
+    SDL_RenderFillRect(target, &fill.rect);
+  }
+  SDL_RenderCopy(target, panel.layer.get(), nullptr, &panel.layerBox);
+  SDL_RenderPresent(target);
+}
+
+template <class Draw>
+double nanosecondsOf(Draw&& draw) {
+  const auto start = std::chrono::steady_clock::now();
+  draw();
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One iteration is one round: the renderer's drawing and the plain reference, each on its own
+// canvas, their order swapped every round; each side's time per round is a counter, so that a
+// repetition's ratio compares draws taken microseconds apart and a machine whose load changes over
+// the run moves both alike. Cached: the same Renderer every round; uncached: a new one each round,
+// the fonts kept.
+void BM_RenderBusyPanelPaired(benchmark::State& state, bool cached) {
   auto app = busyModPage();
   SoftwareCanvas canvas;
+  SoftwareCanvas plainCanvas;
   render::FontLibrary fonts;
-  SDL_Renderer* target = canvas.renderer.get();
-  const PlainPanel panel = plainPanel(app->scene(), target, fonts);
-  for (auto _ : state) {
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-    SDL_RenderClear(target);
-    for (const PlainPanel::Fill& fill : panel.fills) {
-      SDL_SetRenderDrawBlendMode(target, fill.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(target, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
-      SDL_RenderFillRect(target, &fill.rect);
-    }
-    SDL_RenderCopy(target, panel.layer.get(), nullptr, &panel.layerBox);
-    SDL_RenderPresent(target);
+  const PlainPanel panel = plainPanel(app->scene(), plainCanvas.renderer.get(), fonts);
+  std::optional<render::Renderer> kept;
+  if (cached) {
+    kept.emplace(canvas.renderer.get(), assets, fonts);
+    kept->draw(app->scene(), {});
   }
+  auto drawProgram = [&] {
+    if (cached) {
+      kept->draw(app->scene(), {});
+    } else {
+      render::Renderer renderer(canvas.renderer.get(), assets, fonts);
+      renderer.draw(app->scene(), {});
+    }
+    SDL_RenderPresent(canvas.renderer.get());
+  };
+  auto drawReference = [&] { drawPlain(plainCanvas.renderer.get(), panel); };
+  double programNs = 0;
+  double referenceNs = 0;
+  bool programFirst = true;
+  for (auto _ : state) {
+    if (programFirst) {
+      programNs += nanosecondsOf(drawProgram);
+      referenceNs += nanosecondsOf(drawReference);
+    } else {
+      referenceNs += nanosecondsOf(drawReference);
+      programNs += nanosecondsOf(drawProgram);
+    }
+    programFirst = !programFirst;
+  }
+  state.counters["program_ns"] = benchmark::Counter(programNs, benchmark::Counter::kAvgIterations);
+  state.counters["reference_ns"] = benchmark::Counter(referenceNs, benchmark::Counter::kAvgIterations);
   state.counters["fills"] = static_cast<double>(panel.fills.size());
   state.counters["layer_pixels"] = static_cast<double>(panel.layerBox.w) * panel.layerBox.h;
 }
-BENCHMARK(BM_RenderBusyPanelPlainSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderBusyPanelPaired, cached, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderBusyPanelPaired, uncached, false)->Unit(benchmark::kMicrosecond);
 
 // Where the cached drawing's time goes beyond the plain reference: the panel's pictures, drawn from
 // their full-size textures scaled down on every frame as the renderer draws them, and the same

@@ -15,11 +15,15 @@ results = Path(sys.argv[1]) if len(sys.argv) == 2 else sys.exit("usage: bench_ta
 rows = []
 
 
-def lines(name):
+def results_file(name):
     path = results / name
     if not path.exists():
         raise FailedRun(f"{name}: missing; the part that writes it did not run to its end")
-    return entries(path.read_text(), name)
+    return path
+
+
+def lines(name):
+    return entries(results_file(name).read_text(), name)
 
 
 def load(part):
@@ -89,14 +93,28 @@ def main():
     row("2 1000 waits resumed in one frame", f"{spread(ns(waits), fmt_ns)}, {allocs(waits):g} allocs", empty_text,
         "—", "—", None, "benchmarks")
 
-    # The busy panel, against the same pixels drawn with plain SDL calls.
-    cached, uncached, plain = (ns(f"BM_RenderBusyPanel{kind}") for kind in ("Cached", "Uncached", "PlainSdl"))
-    plain_text = f"{fmt_ns(median(plain))} (plain SDL)"
-    row("5 busy panel s5 (mod 1, Arabic), cached", spread(cached, fmt_ns), plain_text,
-        f"{median(cached) / median(plain):.2f} ×", "≤ 1.5 ms and ≤ 1.2 × ref",
-        median(cached) <= 1.5e6 and median(cached) <= 1.2 * median(plain), "benchmarks")
-    row("5 busy panel s5, uncached (new Renderer)", spread(uncached, fmt_ns), plain_text,
-        f"{median(uncached) / median(plain):.2f} ×", "—", None, "benchmarks")
+    # The busy panel, against the same pixels drawn with plain SDL calls in the same iterations:
+    # each repetition gives one pair, the two sides' mean time a round.
+    panel = {}
+    for entry in json.loads(results_file("busy_panel.json").read_text())["benchmarks"]:
+        if entry.get("error_occurred"):
+            raise FailedRun(f"busy_panel.json: {entry['run_name']} failed ({entry.get('error_message', '')})")
+        if entry.get("run_type") != "aggregate":
+            panel.setdefault(entry["run_name"], []).append(entry)
+
+    def sides(name):
+        if name not in panel:
+            raise FailedRun(f"busy_panel.json: no {name}")
+        return [run["program_ns"] for run in panel[name]], [run["reference_ns"] for run in panel[name]]
+
+    for kind, label, judged in [("cached", "5 busy panel s5 (mod 1, Arabic), cached", True),
+                                ("uncached", "5 busy panel s5, uncached (new Renderer)", False)]:
+        drawn, plain = sides(f"BM_RenderBusyPanelPaired/{kind}")
+        rounds = paired(drawn, plain, ratio, "busy_panel.json")
+        row(label, spread(drawn, fmt_ns), f"{spread(plain, fmt_ns)} (plain SDL)",
+            spread(rounds, lambda value: f"{value:.2f} ×"),
+            "≤ 1.5 ms and ≤ 1.2 × ref (median of pairs)" if judged else "—",
+            median(drawn) <= 1.5e6 and median(rounds) <= 1.2 if judged else None, "busy_panel")
 
     # The headless host: its fixed cost in rounds with `true`.
     app = values(lines("start_app.txt"), "median_ns", "start_app.txt")

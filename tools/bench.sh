@@ -114,16 +114,24 @@ trap 'rm -rf "$scratch"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 if $quick; then
-  repetitions=2 min_time=0.1 starts=40 demo_runs=3 export_rounds=3 window_rounds=8 scenario_runs=2
+  repetitions=2 min_time=0.1 starts=40 demo_runs=3 export_rounds=3 window_rounds=8 scenario_runs=2 panel_rounds=5
 else
-  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_runs=5
+  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_runs=5 panel_rounds=20
 fi
 
 say "Idle frames, tasks, the busy panel: the benchmark binary ..."
 load_mark "$results/load_benchmarks.txt" start
 "$programs/modcatalog_bench" --benchmark_format=json --benchmark_repetitions="$repetitions" \
-  --benchmark_report_aggregates_only=false --benchmark_min_time="$min_time" >"$results/benchmarks.json"
+  --benchmark_report_aggregates_only=false --benchmark_min_time="$min_time" \
+  --benchmark_filter=-BM_RenderBusyPanelPaired >"$results/benchmarks.json"
 load_mark "$results/load_benchmarks.txt" end
+load_mark "$results/load_busy_panel.txt" start
+# The busy panel draws its reference within each iteration, so each repetition is one pair of
+# figures taken side by side; more, shorter repetitions give the table its rounds.
+"$programs/modcatalog_bench" --benchmark_format=json --benchmark_repetitions="$panel_rounds" \
+  --benchmark_report_aggregates_only=false --benchmark_min_time=0.2 \
+  --benchmark_filter=BM_RenderBusyPanelPaired >"$results/busy_panel.json"
+load_mark "$results/load_busy_panel.txt" end
 
 say "The headless host ..."
 printf 'frame\n' >"$scratch/one_frame.txt"

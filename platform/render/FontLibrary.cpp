@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <climits>
 #include <stdexcept>
 
 namespace render {
@@ -103,7 +104,17 @@ bool FontLibrary::covers(const FontFace& face, char32_t codepoint) {
 TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
   const auto key = std::tuple{face, pixelSize};
   if (const auto found = open_.find(key); found != open_.end()) return found->second.get();
-  FontHandle font(TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index));
+  auto file = files_.find(face.file);
+  if (file == files_.end()) {
+    std::size_t size = 0;
+    SdlMemory bytes(SDL_LoadFile(face.file.c_str(), &size));
+    file = files_.emplace(face.file, FontFile{std::move(bytes), size}).first;
+  }
+  FontHandle font;
+  if (const FontFile& read = file->second; read.bytes && read.size <= static_cast<std::size_t>(INT_MAX)) {
+    font.reset(TTF_OpenFontIndexRW(SDL_RWFromConstMem(read.bytes.get(), static_cast<int>(read.size)), 1, pixelSize,
+                                   face.index));
+  }
   return open_.emplace(key, std::move(font)).first->second.get();
 }
 

@@ -1,7 +1,8 @@
 // Fonts found through fontconfig by the glyphs a text needs: each code point is drawn with the first
 // font of the Noto Sans family (then any sans-serif font) whose character set has it, so a family
 // that lacks a script is never used for it and every script's runs match. Open fonts are kept per
-// file, size and weight.
+// file, size and weight, all of a file's sizes reading one copy of it in memory: a glyph loaded from
+// a file stream costs a seek and a read of the file each time.
 #pragma once
 
 #include <fontconfig/fontconfig.h>
@@ -42,6 +43,12 @@ class FontLibrary {
   FontconfigLease fontconfig_;
   std::map<std::pair<char32_t, bool>, FontFace> faceByCodepoint_;
   std::map<FontFace, void*> charsets_;
+  struct FontFile {
+    SdlMemory bytes;
+    std::size_t size{0};
+  };
+  // Before the open fonts, so that it outlives them: they read these bytes.
+  std::map<std::string, FontFile> files_;
   std::map<std::tuple<FontFace, int>, FontHandle> open_;
 };
 

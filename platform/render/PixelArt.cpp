@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace render {
@@ -21,11 +22,17 @@ int pixelArtCell(SDL_Surface* picture) {
   SurfaceHandle argb(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) return 1;
   int cell = std::gcd(argb->w, argb->h);
+  const auto rowBytes = static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t);
+  const auto* pixels = static_cast<const std::uint8_t*>(argb->pixels);
   for (int y = 0; y < argb->h && cell > 1; ++y) {
-    for (int x = 0; x < argb->w && cell > 1; ++x) {
-      const std::uint32_t here = pixelAt(*argb, x, y);
-      if (x > 0 && here != pixelAt(*argb, x - 1, y)) cell = std::gcd(cell, x);
-      if (y > 0 && here != pixelAt(*argb, x, y - 1)) cell = std::gcd(cell, y);
+    // A row the same as the one above it changes nothing: no edge between them, and the same edges
+    // along it as along that one. Art of big cells repeats most of its rows.
+    if (y > 0) {
+      if (std::memcmp(pixels + y * argb->pitch, pixels + (y - 1) * argb->pitch, rowBytes) == 0) continue;
+      cell = std::gcd(cell, y);
+    }
+    for (int x = 1; x < argb->w && cell > 1; ++x) {
+      if (pixelAt(*argb, x, y) != pixelAt(*argb, x - 1, y)) cell = std::gcd(cell, x);
     }
   }
   return std::max(cell, 1);

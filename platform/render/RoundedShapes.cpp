@@ -54,28 +54,34 @@ std::vector<std::uint8_t> cornerCoverage(int radius) {
   return coverage;
 }
 
-SDL_Texture* RoundedShapes::corner(int pixels) {
+const RoundedShapes::Corners& RoundedShapes::corners(int pixels) {
   auto found = corners_.find(pixels);
-  if (found != corners_.end()) return found->second.get();
-  TextureHandle texture;
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, pixels, pixels, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (surface) {
-    const std::vector<std::uint8_t> coverage = cornerCoverage(pixels);
+  if (found != corners_.end()) return found->second;
+  const std::vector<std::uint8_t> coverage = cornerCoverage(pixels);
+  Corners made;
+  for (std::size_t which = 0; which < made.size(); ++which) {
+    const bool mirrored = which % 2 == 1;
+    const bool upsideDown = which >= 2;
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, pixels, pixels, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) continue;
     for (int row = 0; row < pixels; ++row) {
       auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch);
+      const int from = upsideDown ? pixels - 1 - row : row;
       for (int column = 0; column < pixels; ++column) {
-        line[column] = SDL_MapRGBA(surface->format, 255, 255, 255, coverage[static_cast<std::size_t>(row * pixels + column)]);
+        const int across = mirrored ? pixels - 1 - column : column;
+        line[column] =
+            SDL_MapRGBA(surface->format, 255, 255, 255, coverage[static_cast<std::size_t>(from * pixels + across)]);
       }
     }
-    texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
-    if (texture) {
-      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    made[which].reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+    if (made[which]) {
+      SDL_SetTextureBlendMode(made[which].get(), SDL_BLENDMODE_BLEND);
       // Drawn at its own size in the target's pixels, so sampling does not matter; linear keeps a
       // rounding of the scale from showing.
-      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+      SDL_SetTextureScaleMode(made[which].get(), SDL_ScaleModeLinear);
     }
   }
-  return corners_.emplace(pixels, std::move(texture)).first->second.get();
+  return corners_.emplace(pixels, std::move(made)).first->second;
 }
 
 void RoundedShapes::fill(const SDL_Rect& rect, int radius, engine::Color color, int filled, FillSide side) {
@@ -105,21 +111,19 @@ void RoundedShapes::fill(const SDL_Rect& rect, int radius, engine::Color color, 
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   float scale = 1;
   SDL_RenderGetScale(target_, &scale, nullptr);
-  SDL_Texture* texture = corner(std::max(1, static_cast<int>(std::lround(static_cast<float>(radius) * scale))));
-  if (texture == nullptr) return;
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
+  const Corners& textures = corners(std::max(1, static_cast<int>(std::lround(static_cast<float>(radius) * scale))));
   const int right = rect.x + rect.w - radius;
   const int bottom = rect.y + rect.h - radius;
-  const struct {
-    SDL_Rect at;
-    int flip;
-  } corners[] = {{{rect.x, rect.y, radius, radius}, SDL_FLIP_NONE},
-                 {{right, rect.y, radius, radius}, SDL_FLIP_HORIZONTAL},
-                 {{rect.x, bottom, radius, radius}, SDL_FLIP_VERTICAL},
-                 {{right, bottom, radius, radius}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}};
-  for (const auto& [at, flip] : corners) {
-    SDL_RenderCopyEx(target_, texture, nullptr, &at, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  const SDL_Rect places[] = {{rect.x, rect.y, radius, radius},
+                             {right, rect.y, radius, radius},
+                             {rect.x, bottom, radius, radius},
+                             {right, bottom, radius, radius}};
+  for (std::size_t which = 0; which < textures.size(); ++which) {
+    SDL_Texture* texture = textures[which].get();
+    if (texture == nullptr) continue;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(target_, texture, nullptr, &places[which]);
   }
 }
 

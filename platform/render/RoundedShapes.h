@@ -1,8 +1,11 @@
 // Filled rectangles with rounded corners and smooth edges: each corner is a quarter disc whose edge
-// pixels are as opaque as the part of them the disc covers, kept as a texture per radius and tinted
-// at each draw, so a corner costs one copy and the straight parts stay plain rectangle fills.
+// pixels are as opaque as the part of them the disc covers, kept as a texture per radius and corner
+// and tinted at each draw, so a corner costs one plain copy (a flipped copy would make SDL's software
+// renderer turn the picture over into a new surface at every draw) and the straight parts stay plain
+// rectangle fills.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -28,11 +31,13 @@ class RoundedShapes {
   void fill(const SDL_Rect& rect, int radius, engine::Color color, int filled, FillSide side);
 
  private:
-  SDL_Texture* corner(int pixels);
+  // Top left, top right, bottom left, bottom right: each already facing its own way.
+  using Corners = std::array<TextureHandle, 4>;
+  const Corners& corners(int pixels);
 
   SDL_Renderer* target_;
   // By radius in the target's own pixels, so a window that scales the canvas keeps sharp edges.
-  std::map<int, TextureHandle> corners_;
+  std::map<int, Corners> corners_;
 };
 
 }  // namespace render

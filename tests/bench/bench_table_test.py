@@ -78,8 +78,7 @@ def timer_lines(medians):
 
 def write_results(folder):
     names = ["BM_EmptyEngineFrame", "BM_IdleMainSceneFirstPanel", "BM_IdleStillPanel/s1", "BM_TaskStartSuspendResume",
-             "BM_TaskAwaitingTask", "BM_ConcurrentWaitsResumedPerFrame/1000", "BM_RenderBusyPanelCached",
-             "BM_RenderBusyPanelUncached", "BM_RenderBusyPanelPlainSdl"]
+             "BM_TaskAwaitingTask", "BM_ConcurrentWaitsResumedPerFrame/1000"]
     runs = [{"run_name": name, "run_type": "iteration", "real_time": 100 + rep, "time_unit": "ns", "allocs_per_iter": 0}
             for name in names for rep in range(3)]
     # The scenario reader: 2 µs a line at 1k lines, 2.2 µs at 100k; 60 bytes a line.
@@ -88,6 +87,14 @@ def write_results(folder):
     runs.append({"run_name": "BM_ParseLongScenario_BigO", "run_type": "aggregate", "aggregate_name": "BigO",
                  "real_time": 2.1, "time_unit": "ns"})
     (folder / "benchmarks.json").write_text(json.dumps({"benchmarks": runs}))
+    # The busy panel's repetitions, each a pair of its two sides' time a round: 1.10, 1.10 and 1.26 ×
+    # in pairs, where the lists' own medians (1.32 ms against 1.05 ms) would give 1.26 ×.
+    (folder / "busy_panel.json").write_text(json.dumps({"benchmarks": [
+        {"run_name": f"BM_RenderBusyPanelPaired/{kind}", "run_type": "iteration", "program_ns": program,
+         "reference_ns": reference}
+        for kind, pairs in (("cached", ((1.1e6, 1.0e6), (1.43e6, 1.3e6), (1.32e6, 1.05e6))),
+                            ("uncached", ((9e6, 1e6), (10e6, 1e6))))
+        for program, reference in pairs]}))
     files = {
         # The program 1.5 ms over `true` in every round, though the medians of the lists differ by 3 ms.
         "start_app.txt": timer_lines([2_500_000, 5_500_000, 8_500_000]),
@@ -113,7 +120,7 @@ def write_results(folder):
         "idle_bare_after.txt": "ticks=3 all_threads=20 threads=20 time=120.0\n",
         "machine.txt": "nproc=2\ncpu=test\ndate=today\nload=1 1 1 before, 2 2 2 after\nseconds=5\ncommand=tools/bench.sh\n",
     }
-    for part in ("benchmarks", "headless", "scenarios", "export", "window_start", "window_still"):
+    for part in ("benchmarks", "busy_panel", "headless", "scenarios", "export", "window_start", "window_still"):
         files[f"load_{part}.txt"] = "start_load=1.00 cpus=2\nend_load=2.00 cpus=2\n"
     for name, text in files.items():
         (folder / name).write_text(text)
@@ -142,6 +149,10 @@ class Table(unittest.TestCase):
         self.assertIn("| 1.10 × | — | — | linear (≤ 1.25 ×) | yes |", reading)
         memory = next(line for line in done.stdout.splitlines() if "memory of 100k parsed lines" in line)
         self.assertIn("| 5.7 MiB |", memory)
+        panel = next(line for line in done.stdout.splitlines() if "busy panel s5 (mod 1, Arabic), cached" in line)
+        self.assertIn("| 1.10 × / 1.23 × | ≤ 1.5 ms and ≤ 1.2 × ref (median of pairs) | yes |", panel)
+        uncached = next(line for line in done.stdout.splitlines() if "busy panel s5, uncached" in line)
+        self.assertIn("| 9.50 × / 9.90 × | — | — |", uncached)
         window = next(line for line in done.stdout.splitlines() if "first whole splash frame" in line)
         self.assertIn("| 1.10 × / 1.18 × | ≤ 1.15 × (median of pairs) | yes |", window)
 
@@ -154,6 +165,11 @@ class Table(unittest.TestCase):
             ("export_app.txt", "copied=0 wall_ns=5 hwm_before_kib=1 hwm_after_kib=2\n", "export_app.txt: run 1 failed"),
             ("start_true.txt", timer_lines([1_000_000, 4_000_000]), "3 program runs against 2 reference runs"),
             ("idle_after.txt", None, "idle_after.txt: missing"),
+            ("busy_panel.json", None, "busy_panel.json: missing"),
+            ("busy_panel.json", json.dumps({"benchmarks": [{"run_name": "BM_RenderBusyPanelPaired/cached",
+                                                            "error_occurred": True, "error_message": "no canvas"}]}),
+             "BM_RenderBusyPanelPaired/cached failed (no canvas)"),
+            ("busy_panel.json", json.dumps({"benchmarks": []}), "no BM_RenderBusyPanelPaired/cached"),
         ]
         for name, text, message in cases:
             with self.subTest(name=name), tempfile.TemporaryDirectory() as folder:

@@ -2,6 +2,8 @@
 // hidden panels, the notice. Tolerances allow for antialiased edges; no screen is compared whole.
 #include <cmath>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include <SDL2/SDL_image.h>
 
@@ -105,6 +107,35 @@ TEST_F(RenderTest, EveryCellOfAPixelArtPictureIsDrawnTheSameSize) {
       grid = std::gcd(grid, changes(height, [&](int y) { return at(box.x + static_cast<float>(column), box.y + static_cast<float>(y)); }));
     }
     EXPECT_EQ(grid, shown.cell) << shown.object;
+  }
+}
+
+// A picture's cell is the largest size that every edge between two colours falls on, across and
+// down; rows repeated from the one above keep the edges along them, and one changed pixel counts.
+TEST(PixelArtCellTest, TheCellIsTheLargestSizeEveryEdgeFallsOn) {
+  const struct {
+    std::vector<std::string> rows;
+    int cell;
+  } cases[] = {
+      {{"aabb", "aabb", "bbaa", "bbaa"}, 2},
+      {{"aaabbb", "aaabbb", "aaabbb", "aaabbb", "aaabbb", "aaabbb"}, 3},
+      {{"aaaabbbb", "aaaabbbb", "aaaabbbb", "aaaabbbb", "bbbbaaaa", "bbbbaaaa", "bbbbaaaa", "bbbbaaaa"}, 4},
+      {{"aaaabbbb", "aaaabbbb", "aaaabbbb", "aaaabbbb", "aaaabbbb", "aaaabbbb", "aaaabbba", "aaaabbbb"}, 1},
+      {{"aaaaaaaaaaaa", "aaaaaaaaaaaa", "aaaaaaaaaaaa", "aaaaaaaaaaaa", "aaaaaaaaaaaa", "aaaaaaaaaaaa",
+        "bbbbbbbbbbbb", "bbbbbbbbbbbb", "bbbbbbbbbbbb", "bbbbbbbbbbbb", "bbbbbbbbbbbb", "bbbbbbbbbbbb"}, 6},
+      {{"aabb", "aabb", "aabb", "aabb", "aaab", "aaab", "aabb", "aabb"}, 1},
+      {{"aaabbb", "aaabbb", "bbbaaa", "bbbaaa", "bbbaaa", "bbbaaa"}, 1},
+  };
+  for (const auto& [rows, cell] : cases) {
+    const int width = static_cast<int>(rows.front().size());
+    const int height = static_cast<int>(rows.size());
+    render::SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(picture);
+    for (int y = 0; y < height; ++y) {
+      auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch);
+      for (int x = 0; x < width; ++x) line[x] = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == 'a' ? 0xff102030U : 0xffa0b0c0U;
+    }
+    EXPECT_EQ(render::pixelArtCell(picture.get()), cell) << rows.front() << " ... " << rows.back();
   }
 }
 
