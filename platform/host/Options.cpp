@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -124,7 +125,7 @@ void describeCommandLine(CLI::App& app, Options& options, const std::vector<Valu
 bool readPlainCommandLine(int argc, const char* const* argv, Options& options, const std::vector<ValueOption>& values) {
   bool help = false;
   bool headless = false;
-  std::vector<std::string_view> lastValue(values.size());
+  std::vector<std::optional<std::string_view>> lastValue(values.size());
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
@@ -144,7 +145,7 @@ bool readPlainCommandLine(int argc, const char* const* argv, Options& options, c
   options.help = options.help || help;
   options.headless = options.headless || headless;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (lastValue[i].data() != nullptr) values[i].read(lastValue[i]);
+    if (lastValue[i]) values[i].read(*lastValue[i]);
   }
   return true;
 }
