@@ -42,6 +42,7 @@ TEST(Options, TheProgramsOwnReadingAgreesWithTheLibrarys) {
       {"--lang", "ar", "--platform", "linux", "--screen-height", "1920", "--assets", "a", "-h"},
       {"--help", "--headless", "--headless"},
       {"--scenario", "-"},
+      {"--scenario", " a b.txt ", "--assets", "x=y", "--lang", " ar"},
       {"--fps=30", "--lang=ar"},
       {"--consent-delay", "-1"},
       {"--fps", "0", "--fps", "30"},
