@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
+#include <optional>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -15,26 +18,87 @@
 namespace host {
 namespace {
 
-// Every occurrence is checked, in turn; the last one sets the option, as on most command lines.
+// One option that takes a value: what the help shows for it, and its reading into its setting, or
+// into a copy of the setting to check a text without keeping it.
+struct ValueOption {
+  std::string name;
+  std::function<std::string()> shownDescription;
+  std::string typeName;
+  std::function<bool(std::string_view)> read;
+  std::function<bool(std::string_view)> check;
+  std::string expected;
+};
+
 template <class Value>
-void addOption(CLI::App& app, const std::string& name, const std::string& description, const ValueKind<Value>& kind,
-               Value& target) {
-  const std::string shown = kind.show ? description + " (default: " + kind.show(target) + ")" : description;
-  CLI::Option* option = app.add_option_function<std::string>(
-      name, [&target, read = kind.read](const std::string& text) { read(text, target); }, shown);
-  option->check(CLI::Validator(
-      [&target, read = kind.read, expected = kind.expected](std::string& text) {
-        Value scratch = target;
-        return read(text, scratch) ? std::string() : "bad value '" + engine::excerpt(text) + "': " + expected;
-      },
-      "", ""));
-  option->type_name(kind.name);
+ValueOption valueOption(std::string name, std::string description, const ValueKind<Value>& kind, Value& target) {
+  return {std::move(name),
+          [description = std::move(description), show = kind.show, &target] {
+            return show ? description + " (default: " + show(target) + ")" : description;
+          },
+          kind.name,
+          [&target, read = kind.read](std::string_view text) { return read(text, target); },
+          [&target, read = kind.read](std::string_view text) {
+            Value scratch = target;
+            return read(text, scratch);
+          },
+          kind.expected};
 }
 
 // The services answer for the person headless, and in the window while a scenario plays.
 const std::string kWhenAnsweredForThePerson = ", headless and while a scenario plays in the window";
 
-void describeCommandLine(CLI::App& app, Options& options) {
+// In the order the library sets them, which is the order the help lists them.
+std::vector<ValueOption> valueOptions(Options& options) {
+  std::vector<ValueOption> all;
+  all.push_back(valueOption("--scenario",
+                            "run the commands of FILE (- for standard input); headless without one: the shipped demo",
+                            scenarioPath(), options.scenarioPath));
+  all.push_back(valueOption("--fps", "frames per virtual second, 1 to 1000",
+                            wholeNumber(1, 1000, "expected frames per second from 1 to 1000"), options.framesPerSecond));
+  all.push_back(valueOption("--lang", "device language, ISO 639-1 (default: from LC_ALL, LC_MESSAGES, LANG, else en)",
+                            languageCode(), options.language));
+  all.push_back(valueOption("--platform", "the platform the app sees", platformName(), options.platform));
+  all.push_back(valueOption("--screen-height", "height in pixels of the current resolution",
+                            wholeNumber(1, INT_MAX, "expected a height in pixels"), options.screenHeight));
+  all.push_back(valueOption(
+      "--data-dir",
+      "root of the device's writable storage: private storage in DIR/files, the gallery in DIR/Pictures "
+      "(default: $XDG_DATA_HOME/modcatalog or ~/.local/share/modcatalog, and the user's pictures folder)",
+      directory(), options.dataDir));
+  all.push_back(valueOption("--assets",
+                            "the read-only assets directory (default: " + std::string(platform::install_paths::assetsDir) + ")",
+                            nonEmpty("DIR", "expected a directory"), options.assetsDir));
+  all.push_back(valueOption("--consent", "the simulated consent manager", consentMode(), options.consent));
+  all.push_back(valueOption("--consent-delay", "seconds until the consent information (or its failure) arrives",
+                            seconds(), options.consent.infoDelay));
+  all.push_back(valueOption("--consent-choice", "answer to the consent form" + kWhenAnsweredForThePerson,
+                            oneOf<platform::ConsentStatus>({{"personalized", platform::ConsentStatus::Personalized},
+                                                            {"non-personalized", platform::ConsentStatus::NonPersonalized}}),
+                            options.consent.choice));
+  all.push_back(valueOption("--consent-user-delay",
+                            "seconds between the form's opening and its answer" + kWhenAnsweredForThePerson, seconds(),
+                            options.consent.userDelay));
+  all.push_back(valueOption("--ads", "the simulated advertising service",
+                            oneOf<platform::AdFill>({{"fill", platform::AdFill::Fill},
+                                                     {"nofill", platform::AdFill::NoFill},
+                                                     {"manual", platform::AdFill::Manual}}),
+                            options.ads.fill));
+  all.push_back(valueOption("--ad-load-delay", "seconds from a load request to its loaded or failed event", seconds(),
+                            options.ads.loadDelay));
+  all.push_back(valueOption("--ad-duration", "seconds an interstitial stays up before it closes" + kWhenAnsweredForThePerson,
+                            seconds(), options.ads.interstitialDuration));
+  all.push_back(valueOption("--reward-duration",
+                            "seconds a rewarded video plays before it finishes" + kWhenAnsweredForThePerson, seconds(),
+                            options.ads.rewardDuration));
+  all.push_back(valueOption("--reward", "end of a rewarded video (skip: closed early)" + kWhenAnsweredForThePerson,
+                            oneOf<platform::RewardOutcome>(
+                                {{"finish", platform::RewardOutcome::Finish}, {"skip", platform::RewardOutcome::Skip}}),
+                            options.ads.rewardOutcome));
+  return all;
+}
+
+// Every occurrence is checked, in turn; the last one sets the option, as on most command lines.
+void describeCommandLine(CLI::App& app, Options& options, const std::vector<ValueOption>& values) {
   app.set_help_flag();
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.allow_extras();
@@ -42,44 +106,48 @@ void describeCommandLine(CLI::App& app, Options& options) {
   app.add_flag("-h,--help", options.help, "print this help and exit")->disable_flag_override();
   app.add_flag("--headless", options.headless, "virtual clock, no window, the trace on standard output")
       ->disable_flag_override();
-  addOption(app, "--scenario", "run the commands of FILE (- for standard input); headless without one: the shipped demo",
-            scenarioPath(), options.scenarioPath);
-  addOption(app, "--fps", "frames per virtual second, 1 to 1000",
-            wholeNumber(1, 1000, "expected frames per second from 1 to 1000"), options.framesPerSecond);
-  addOption(app, "--lang", "device language, ISO 639-1 (default: from LC_ALL, LC_MESSAGES, LANG, else en)",
-            languageCode(), options.language);
-  addOption(app, "--platform", "the platform the app sees", platformName(), options.platform);
-  addOption(app, "--screen-height", "height in pixels of the current resolution",
-            wholeNumber(1, INT_MAX, "expected a height in pixels"), options.screenHeight);
-  addOption(app, "--data-dir",
-            "root of the device's writable storage: private storage in DIR/files, the gallery in DIR/Pictures "
-            "(default: $XDG_DATA_HOME/modcatalog or ~/.local/share/modcatalog, and the user's pictures folder)",
-            directory(), options.dataDir);
-  addOption(app, "--assets", "the read-only assets directory (default: " + std::string(platform::install_paths::assetsDir) + ")",
-            nonEmpty("DIR", "expected a directory"), options.assetsDir);
-  addOption(app, "--consent", "the simulated consent manager", consentMode(), options.consent);
-  addOption(app, "--consent-delay", "seconds until the consent information (or its failure) arrives", seconds(),
-            options.consent.infoDelay);
-  addOption(app, "--consent-choice", "answer to the consent form" + kWhenAnsweredForThePerson,
-            oneOf<platform::ConsentStatus>({{"personalized", platform::ConsentStatus::Personalized},
-                                            {"non-personalized", platform::ConsentStatus::NonPersonalized}}),
-            options.consent.choice);
-  addOption(app, "--consent-user-delay", "seconds between the form's opening and its answer" + kWhenAnsweredForThePerson,
-            seconds(), options.consent.userDelay);
-  addOption(app, "--ads", "the simulated advertising service",
-            oneOf<platform::AdFill>(
-                {{"fill", platform::AdFill::Fill}, {"nofill", platform::AdFill::NoFill}, {"manual", platform::AdFill::Manual}}),
-            options.ads.fill);
-  addOption(app, "--ad-load-delay", "seconds from a load request to its loaded or failed event", seconds(),
-            options.ads.loadDelay);
-  addOption(app, "--ad-duration", "seconds an interstitial stays up before it closes" + kWhenAnsweredForThePerson,
-            seconds(), options.ads.interstitialDuration);
-  addOption(app, "--reward-duration", "seconds a rewarded video plays before it finishes" + kWhenAnsweredForThePerson,
-            seconds(), options.ads.rewardDuration);
-  addOption(app, "--reward", "end of a rewarded video (skip: closed early)" + kWhenAnsweredForThePerson,
-            oneOf<platform::RewardOutcome>(
-                {{"finish", platform::RewardOutcome::Finish}, {"skip", platform::RewardOutcome::Skip}}),
-            options.ads.rewardOutcome);
+  for (const ValueOption& value : values) {
+    CLI::Option* option = app.add_option_function<std::string>(
+        value.name, [&value](const std::string& text) { value.read(text); }, value.shownDescription());
+    option->check(CLI::Validator(
+        [&value](std::string& text) {
+          return value.check(text) ? std::string() : "bad value '" + engine::excerpt(text) + "': " + value.expected;
+        },
+        "", ""));
+    option->type_name(value.typeName);
+  }
+}
+
+// The command lines that programs and people write, read without building the library's option
+// table, whose making is most of a short run's own work: known flags, and known options each
+// followed by a good value that does not start with '-'. Anything else, false, and `options` as it
+// was: the library then reads it, with its own messages for what it refuses.
+bool readPlainCommandLine(int argc, const char* const* argv, Options& options, const std::vector<ValueOption>& values) {
+  bool help = false;
+  bool headless = false;
+  std::vector<std::optional<std::string_view>> lastValue(values.size());
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-h" || argument == "--help") {
+      help = true;
+      continue;
+    }
+    if (argument == "--headless") {
+      headless = true;
+      continue;
+    }
+    const auto option = std::find_if(values.begin(), values.end(), [&](const ValueOption& each) { return each.name == argument; });
+    if (option == values.end() || i + 1 == argc) return false;
+    const std::string_view text = argv[++i];
+    if (text.empty() || text.starts_with('-') || !option->check(text)) return false;
+    lastValue[static_cast<std::size_t>(option - values.begin())] = text;
+  }
+  options.help = options.help || help;
+  options.headless = options.headless || headless;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (lastValue[i]) values[i].read(*lastValue[i]);
+  }
+  return true;
 }
 
 // No home at all is none, rather than the current folder: data written there would be lost to the
@@ -124,6 +192,13 @@ std::optional<OptionError> makePathsAbsolute(Options& options) {
   return std::nullopt;
 }
 
+// What every reading of a command line ends with: a data home or folder, and whole paths.
+std::variant<Options, OptionError> finish(Options options) {
+  if (!options.help && !options.dataDir && options.appDataHome.empty()) return OptionError{kNoDataHome};
+  if (auto error = makePathsAbsolute(options)) return *error;
+  return options;
+}
+
 const char* const kDescription = "modcatalog: the mod catalogue in a window, or headless on a virtual clock";
 
 }  // namespace
@@ -142,18 +217,24 @@ std::string languageFromEnvironment(Environment environment) {
 std::string usage() {
   Options defaults;
   CLI::App app(kDescription, "modcatalog");
-  describeCommandLine(app, defaults);
+  const auto values = valueOptions(defaults);
+  describeCommandLine(app, defaults, values);
   return app.help();
 }
 
-std::variant<Options, OptionError> parseOptions(int argc, const char* const* argv, Environment environment) {
+std::variant<Options, OptionError> parseOptions(int argc, const char* const* argv, Environment environment,
+                                                CommandLineReading reading) {
   Options options;
   options.language = languageFromEnvironment(environment);
   options.appDataHome = defaultDataDir(environment);
   options.home = home(environment);
   options.assetsDir = std::string(platform::install_paths::assetsDir);
+  const auto values = valueOptions(options);
+  if (reading == CommandLineReading::PlainFirst && readPlainCommandLine(argc, argv, options, values)) {
+    return finish(std::move(options));
+  }
   CLI::App app(kDescription, "modcatalog");
-  describeCommandLine(app, options);
+  describeCommandLine(app, options, values);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& failure) {
@@ -161,9 +242,7 @@ std::variant<Options, OptionError> parseOptions(int argc, const char* const* arg
     return OptionError{engine::excerpt(failure.what(), 1024)};
   }
   if (const auto& unknown = app.remaining(); !unknown.empty()) return OptionError{"unknown option " + engine::excerpt(unknown.front())};
-  if (!options.help && !options.dataDir && options.appDataHome.empty()) return OptionError{kNoDataHome};
-  if (auto error = makePathsAbsolute(options)) return *error;
-  return options;
+  return finish(std::move(options));
 }
 
 }  // namespace host

@@ -33,6 +33,8 @@ struct Options {
   platform::ConsentSimulationSettings consent;
   platform::AdSimulationSettings ads;
   bool help{false};
+
+  bool operator==(const Options&) const = default;
 };
 
 struct OptionError {
@@ -42,7 +44,13 @@ struct OptionError {
 // `environment` looks a variable up (getenv in the program, a table in tests).
 using Environment = std::optional<std::string> (*)(const char* name);
 
-std::variant<Options, OptionError> parseOptions(int argc, const char* const* argv, Environment environment);
+// The program reads a plain command line (known flags, known options each with a good value that
+// does not start with '-') itself and hands anything else to the option library, whose table costs
+// a short run more than the rest of its own start; tests read through the library too, to compare.
+enum class CommandLineReading { PlainFirst, LibraryOnly };
+
+std::variant<Options, OptionError> parseOptions(int argc, const char* const* argv, Environment environment,
+                                                CommandLineReading reading = CommandLineReading::PlainFirst);
 
 // The language of the environment's locale variables, in the order LC_ALL, LC_MESSAGES, LANG.
 std::string languageFromEnvironment(Environment environment);

@@ -29,6 +29,8 @@ struct AdSimulationSettings {
   RewardOutcome rewardOutcome{RewardOutcome::Finish};
   // False in the window host, where the person closes what is shown.
   bool closeOnTimers{true};
+
+  bool operator==(const AdSimulationSettings&) const = default;
 };
 
 class SimulatedAdvertising final : public AdvertisingService {

@@ -26,6 +26,8 @@ struct ConsentSimulationSettings {
   double userDelay{2};
   // False in the window host, where the person answers the form.
   bool answerOnTimer{true};
+
+  bool operator==(const ConsentSimulationSettings&) const = default;
 };
 
 class SimulatedConsentForm;

@@ -25,6 +25,48 @@ std::variant<host::Options, host::OptionError> parse(std::vector<const char*> ar
   return host::parseOptions(static_cast<int>(arguments.size()), arguments.data(), lookup);
 }
 
+std::variant<host::Options, host::OptionError> parseThroughTheLibrary(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "modcatalog");
+  return host::parseOptions(static_cast<int>(arguments.size()), arguments.data(), lookup,
+                            host::CommandLineReading::LibraryOnly);
+}
+
+TEST(Options, TheProgramsOwnReadingAgreesWithTheLibrarys) {
+  environment = {{"HOME", "/home/user"}};
+  const std::vector<const char*> cases[] = {
+      {},
+      {"--headless", "--scenario", "x.txt", "--data-dir", "d"},
+      {"--fps", "30", "--fps", "40", "--ads", "nofill", "--ads", "manual"},
+      {"--consent", "fail:7", "--consent-delay", "2", "--consent-choice", "non-personalized", "--consent", "form"},
+      {"--reward", "skip", "--reward-duration", "1.5", "--ad-duration", "0", "--ad-load-delay", "1e9"},
+      {"--lang", "ar", "--platform", "linux", "--screen-height", "1920", "--assets", "a", "-h"},
+      {"--help", "--headless", "--headless"},
+      {"--scenario", "-"},
+      {"--scenario", " a b.txt ", "--assets", "x=y", "--lang", " ar"},
+      {"--fps=30", "--lang=ar"},
+      {"--consent-delay", "-1"},
+      {"--fps", "0", "--fps", "30"},
+      {"--fps", "30", "--fps", "0"},
+      {"--fps"},
+      {"--data-dir", ""},
+      {"--headless", "extra"},
+      {"--", "--headless"},
+      {"--headless=no"},
+  };
+  for (const auto& arguments : cases) {
+    const auto own = parse(arguments);
+    const auto library = parseThroughTheLibrary(arguments);
+    std::string line;
+    for (const char* argument : arguments) line += std::string(argument) + " ";
+    ASSERT_EQ(own.index(), library.index()) << line;
+    if (const auto* options = std::get_if<host::Options>(&own)) {
+      EXPECT_TRUE(*options == std::get<host::Options>(library)) << line;
+    } else {
+      EXPECT_EQ(std::get<host::OptionError>(own).message, std::get<host::OptionError>(library).message) << line;
+    }
+  }
+}
+
 TEST(Options, ValuesReachTheirSettings) {
   environment = {{"HOME", "/home/user"}};
   const auto parsed = parse({"--headless", "--scenario", "x.txt", "--fps", "30", "--lang", "ar", "--platform", "linux",
