@@ -134,13 +134,19 @@ load_mark "$results/load_busy_panel.txt" start
 load_mark "$results/load_busy_panel.txt" end
 
 say "The headless host ..."
+# The starts are timed on a copy of the program, as it would be installed: a file the linker has just
+# written sits in the page cache in small pieces and starts about 0.3 ms slower than the same bytes
+# copied, which is a cost of the build, not of the program.
+installed="$scratch/installed"
+mkdir -p "$installed"
+cp "$app" "$build/modcatalog_drawing.so" "$installed/"
 printf 'frame\n' >"$scratch/one_frame.txt"
 printf 'frame\nshot %s/shot.png\n' "$scratch" >"$scratch/one_shot.txt"
 mkdir -p "$scratch/data"
 load_mark "$results/load_headless.txt" start
 for _ in $(seq "$starts"); do
-  "$timer" 1 --quiet -- "$app" --headless --scenario "$scratch/one_frame.txt" --data-dir "$scratch/data" \
-    >>"$results/start_app.txt"
+  "$timer" 1 --quiet -- "$installed/modcatalog" --headless --scenario "$scratch/one_frame.txt" \
+    --assets "$build/assets" --data-dir "$scratch/data" >>"$results/start_app.txt"
   "$timer" 1 --quiet -- true >>"$results/start_true.txt"
 done
 load_mark "$results/load_headless.txt" end

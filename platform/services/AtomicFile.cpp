@@ -1,5 +1,6 @@
 #include "platform/services/AtomicFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/services/FileDescriptor.h"
 #include "platform/services/Folders.h"
@@ -57,11 +59,15 @@ std::uint64_t copyFileAtomically(int source, const std::string& path, FileAccess
 
 void removeStaleTemporaries(const std::string& folder) {
   if (folder.empty()) return;
+  // No folder yet, the usual case at a first start, or one that cannot be read: nothing of ours to
+  // clean. Told by the open's result rather than by a thrown error, since the program's first throw
+  // costs its start about a tenth of a millisecond.
+  const FileDescriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (open.get() < 0) return;
   try {
-    const FileDescriptor open(openFolder(folder));
     removeStaleTemporaries(open.get());
   } catch (const std::system_error&) {
-    // No folder yet, or one that cannot be read: nothing of ours to clean.
+    // A folder that cannot be cleaned now is cleaned before its next write.
   }
 }
 

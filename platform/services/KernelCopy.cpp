@@ -1,5 +1,6 @@
 #include "platform/services/KernelCopy.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,8 +45,10 @@ void writeAll(int to, std::span<const std::uint8_t> bytes) {
 }
 
 std::uint64_t copyToEnd(int from, int to) {
-  // Large steps, so that a file of any size takes few calls; the kernel copies less when it must.
-  constexpr std::size_t kStep = std::size_t{1} << 30;
+  // Steps of 16 MiB, each handed to the disk as soon as it is copied (a start of write-back that
+  // does not wait), so that the disk writes while the rest is copied and the fsync that follows
+  // has little left to do; the kernel copies less than a step when it must.
+  constexpr std::size_t kStep = std::size_t{16} << 20;
   std::uint64_t copied = 0;
   while (true) {
     const ssize_t count = ::copy_file_range(from, nullptr, to, nullptr, kStep, 0);
@@ -55,6 +58,9 @@ std::uint64_t copyToEnd(int from, int to) {
       throwSystemError(errno);
     }
     if (count == 0) return copied;
+    // Only a head start for the disk: the fsync after the copy is what makes the bytes safe, so a
+    // file system that refuses this loses nothing.
+    ::sync_file_range(to, static_cast<off_t>(copied), count, SYNC_FILE_RANGE_WRITE);
     copied += static_cast<std::uint64_t>(count);
   }
 }
