@@ -182,6 +182,16 @@ bool inside(const engine::Rect& inner, const engine::Rect& outer) {
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) { return !engine::intersection(a, b).empty(); }
 
+// A finger on the part of the figure that shows, again and again, until well past the drag's limit.
+void dragPastTheLimit(engine::PointerInput& input, const engine::SceneObject& figure, float dy) {
+  for (int event = 0; event < 100; ++event) {
+    const engine::Rect shown = figure.visibleRect();
+    input.press(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    input.move(0, -dy);
+    input.release(shown.x + shown.width / 2, shown.y + shown.height / 2);
+  }
+}
+
 TEST_F(CatalogViewsTest, AtBothLimitsEverySkinShowsInsideItsAreaAndItsMarkerStaysOnItsTrack) {
   start();
   for (int skin = 1; skin <= 5; ++skin) {
@@ -196,13 +206,7 @@ TEST_F(CatalogViewsTest, AtBothLimitsEverySkinShowsInsideItsAreaAndItsMarkerStay
                                     app().object(("skin" + n + "SaveNow").c_str()).canvasRect()};
     engine::PointerInput input(app().runtime());
     for (const float dy : {3.0F, -3.0F}) {
-      // A finger on the part that shows, again and again, past the limit.
-      for (int event = 0; event < 100; ++event) {
-        const engine::Rect shown = figure.visibleRect();
-        input.press(shown.x + shown.width / 2, shown.y + shown.height / 2);
-        input.move(0, -dy);
-        input.release(shown.x + shown.width / 2, shown.y + shown.height / 2);
-      }
+      dragPastTheLimit(input, figure, dy);
       const std::string where = "skin " + n + (dy > 0 ? " at the upper limit" : " at the lower limit");
       EXPECT_FLOAT_EQ(figure.localPosition().y, dy > 0 ? 305 : -255) << where;
       const engine::Rect drawn = figure.canvasRect();
@@ -234,12 +238,7 @@ TEST_F(CatalogViewsTest, TheNoticesNeverCoverACharactersHeadNorTheSkinsControls)
     // The head is the top quarter of a character; it is checked where the character starts and at
     // both limits of the drag.
     for (const float dy : {0.0F, 3.0F, -3.0F}) {
-      for (int event = 0; dy != 0 && event < 100; ++event) {
-        const engine::Rect shown = figure.visibleRect();
-        input.press(shown.x + shown.width / 2, shown.y + shown.height / 2);
-        input.move(0, -dy);
-        input.release(shown.x + shown.width / 2, shown.y + shown.height / 2);
-      }
+      if (dy != 0) dragPastTheLimit(input, figure, dy);
       const engine::Rect drawn = figure.canvasRect();
       const engine::Rect head{drawn.x, drawn.y, drawn.width, drawn.height / 4};
       const std::string where = "skin " + n + (dy == 0 ? " at its start" : dy > 0 ? " at the upper limit" : " at the lower limit");
