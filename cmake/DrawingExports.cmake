@@ -2,7 +2,7 @@
 # from the module's undefined symbols (cmake/drawing_exports.sh). Where no sanitizer needs the shared
 # C++ runtime, the program carries libstdc++ statically, which takes about a millisecond off every
 # start; the list keeps that copy unexported, so the module and the libraries of a window's process
-# bind to the shared one alone (docs/performance.md, section 3).
+# bind to the shared one alone (docs/performance.md, section 3, fifth fix).
 
 # The static libraries of this project that `target` links, directly or through others.
 function(modcatalog_static_closure target result)
