@@ -50,6 +50,14 @@ if LC_ALL=C grep -q '[^ -~]' "$workspace/stderr"; then
   fail "a shot that cannot be written: raw bytes in the message: $(cat -v "$workspace/stderr")"
 fi
 
+# Where the program carries libstdc++ statically, it exports nothing of that copy, so that the module
+# and the libraries of a window's process never bind to it. (A program linked to the shared one
+# exports the template code it holds for that one's use, as any program does.)
+runtime=""
+readelf -d "$binary" | grep -q 'NEEDED.*libstdc++' || runtime=$(nm -D --defined-only --format=just-symbols "$binary" |
+  grep -E '^(_ZN?K?St|_ZZN?K?St|_ZN?K?9__gnu_cxx|_ZT[ISV]N?K?St|_Zn[wa]|_Zd[la]|__cxa_|__gxx_)' | c++filt | head -5)
+[ -z "$runtime" ] || fail "the program exports the C++ runtime: $runtime"
+
 # The program alone, without its module beside it.
 mkdir "$workspace/alone"
 cp "$binary" "$workspace/alone/modcatalog"
