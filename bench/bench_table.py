@@ -162,8 +162,12 @@ def main():
             memory = max(run.get("bytes_per_line", float("nan")) for run in runs)
             row(f"7 reading a scenario of {count // 1000}k lines (benchmark)", f"{spread(per_line, fmt_ns)} a line, "
                 f"{memory:.0f} bytes a line", "—", "—", "—", None, "benchmarks")
-        growth = median([run["ns"] for run in parses[100000]]) / 100 / median([run["ns"] for run in parses[1000]])
-        row("7 reading long scenarios: a line's time at 100k against 1k lines (benchmark)", f"{growth:.2f} ×", "—",
+    if {1000, 10000, 100000} <= parses.keys():
+        # As for the whole runs, a line's cost from the differences, 10k to 100k lines against 1k to
+        # 10k: a line's time at 1k lines alone is that of a scenario held in the processor's cache.
+        small_ns, middle_ns, large_ns = (median([run["ns"] for run in parses[count]]) for count in (1000, 10000, 100000))
+        growth = ((large_ns - middle_ns) / 90000) / ((middle_ns - small_ns) / 9000)
+        row("7 reading long scenarios: a line's cost, 10k–100k against 1k–10k (benchmark)", f"{growth:.2f} ×", "—",
             "—", "linear (≤ 1.25 ×)", growth <= 1.25, "benchmarks")
         held = max(run.get("bytes_per_line", float("nan")) for run in parses[100000]) * 100000 / 2**20
         row("7 memory of 100k parsed lines (benchmark)", f"{held:.1f} MiB", "—", "—", "< 8 MiB", held < 8, "benchmarks")

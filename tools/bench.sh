@@ -116,7 +116,7 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 if $quick; then
   repetitions=2 min_time=0.1 starts=40 demo_runs=3 export_rounds=3 window_rounds=8 scenario_runs=2 panel_rounds=5
 else
-  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_runs=5 panel_rounds=20
+  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_runs=21 panel_rounds=20
 fi
 
 say "Idle frames, tasks, the busy panel: the benchmark binary ..."

@@ -81,9 +81,9 @@ def write_results(folder):
              "BM_TaskAwaitingTask", "BM_ConcurrentWaitsResumedPerFrame/1000"]
     runs = [{"run_name": name, "run_type": "iteration", "real_time": 100 + rep, "time_unit": "ns", "allocs_per_iter": 0}
             for name in names for rep in range(3)]
-    # The scenario reader: 2 µs a line at 1k lines, 2.2 µs at 100k; 60 bytes a line.
+    # The scenario reader: 2 µs a line at 1k lines, 2.1 µs at 10k, 2.2 µs at 100k; 60 bytes a line.
     runs += [{"run_name": f"BM_ParseLongScenario/{lines}", "run_type": "iteration", "real_time": lines * per_line,
-              "time_unit": "ns", "bytes_per_line": 60} for lines, per_line in ((1000, 2000), (100000, 2200))]
+              "time_unit": "ns", "bytes_per_line": 60} for lines, per_line in ((1000, 2000), (10000, 2100), (100000, 2200))]
     runs.append({"run_name": "BM_ParseLongScenario_BigO", "run_type": "aggregate", "aggregate_name": "BigO",
                  "real_time": 2.1, "time_unit": "ns"})
     (folder / "benchmarks.json").write_text(json.dumps({"benchmarks": runs}))
@@ -145,8 +145,9 @@ class Table(unittest.TestCase):
         peak = next(line for line in done.stdout.splitlines() if "export peak memory" in line)
         self.assertIn("hwm_delta_kib) | +19.5 MiB", peak)
         self.assertIn("| no |", peak)
-        reading = next(line for line in done.stdout.splitlines() if "a line's time at 100k" in line)
-        self.assertIn("| 1.10 × | — | — | linear (≤ 1.25 ×) | yes |", reading)
+        # A line's cost from the differences: (220 - 21) ms over 90k lines against (21 - 2) ms over 9k.
+        reading = next(line for line in done.stdout.splitlines() if "reading long scenarios: a line's cost" in line)
+        self.assertIn("| 1.05 × | — | — | linear (≤ 1.25 ×) | yes |", reading)
         memory = next(line for line in done.stdout.splitlines() if "memory of 100k parsed lines" in line)
         self.assertIn("| 5.7 MiB |", memory)
         panel = next(line for line in done.stdout.splitlines() if "busy panel s5 (mod 1, Arabic), cached" in line)
