@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "app/CaptionText.h"
 #include "app/Captions.h"
 #include "install/LoadFile.h"
 #include "install/LoadFileMC_2.h"
@@ -35,9 +36,7 @@ void GuideButtonCaption::onBecameActive() {
 }
 
 void GuideButtonCaption::show() const {
-  engine::TextLabel* label = object()->label();
   const bool* completed = completionOf(page);
-  if (label == nullptr || completed == nullptr) return;
-  const std::string_view text = (*completed ? app::captions::openGuide : app::captions::prepareGuide).now();
-  if (label->text() != text) label->setText(std::string(text));
+  if (completed == nullptr) return;
+  app::showCaption(object()->label(), (*completed ? app::captions::openGuide : app::captions::prepareGuide).now());
 }

@@ -1,18 +1,8 @@
 #include "app/InstallBarCaptions.h"
 
-#include <string>
-#include <string_view>
-
+#include "app/CaptionText.h"
 #include "app/Captions.h"
 #include "install/InstallBar.h"
-
-namespace {
-
-void setIfChanged(engine::TextLabel* label, std::string_view text) {
-  if (label != nullptr && label->text() != text) label->setText(std::string(text));
-}
-
-}  // namespace
 
 const engine::ScriptType& InstallBarCaptions::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<InstallBarCaptions>("InstallBarCaptions")
@@ -30,9 +20,9 @@ void InstallBarCaptions::onBecameActive() {
 void InstallBarCaptions::show() const {
   // The bar is still filling for as long as a press would wait for a video.
   if (install::InstallBar::LoadA) {
-    setIfChanged(status, app::captions::preparing.now());
-    setIfChanged(button, app::captions::pleaseWait.now());
+    app::showCaption(status, app::captions::preparing.now());
+    app::showCaption(button, app::captions::pleaseWait.now());
   } else {
-    setIfChanged(status, app::captions::readyToInstall.now());
+    app::showCaption(status, app::captions::readyToInstall.now());
   }
 }

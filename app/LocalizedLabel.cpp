@@ -1,5 +1,6 @@
 #include "app/LocalizedLabel.h"
 
+#include "app/CaptionText.h"
 #include "app/Captions.h"
 
 #include <string>
@@ -16,9 +17,6 @@ const engine::ScriptType& LocalizedLabel::scriptType() {
 }
 
 void LocalizedLabel::onBecameActive() {
-  engine::TextLabel* label = object()->label();
   const catalog::LocalizedText* chosen = app::captions::named(caption);
-  if (chosen == nullptr) return;
-  const std::string_view text = chosen->now();
-  if (label != nullptr && label->text() != text) label->setText(std::string(text));
+  if (chosen != nullptr) app::showCaption(object()->label(), chosen->now());
 }

@@ -133,8 +133,7 @@ OverlayState WindowHost::overlays() const {
 bool WindowHost::animating() const {
   const bool countdown =
       services_.ads().showing() == platform::ad_kind::rewardedVideo && services_.ads().rewardSecondsLeft() > 0;
-  const engine::Scene* scene = runtime_.currentScene();
-  return countdown || overlays().shareNote != ShareNote::None || (scene != nullptr && animationShowing(scene->root()));
+  return countdown || overlays().shareNote != ShareNote::None || animationInView_;
 }
 
 double WindowHost::seconds() const {
@@ -153,8 +152,9 @@ void WindowHost::frame() {
   const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
                                      shown.consentForm, shown.shareNote, shown.language};
   // Animated images move without a change to the scene, so every frame draws while one is in view.
+  animationInView_ = scene != nullptr && animationShowing(scene->root());
   drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.changeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
-                                        pressed != drawnPressed_ || animationShowing(scene->root()));
+                                        pressed != drawnPressed_ || animationInView_);
   if (drewLastFrame_) {
     drawing_->draw(*scene, shown, seconds(), pressed);
     SDL_RenderPresent(renderer_.get());

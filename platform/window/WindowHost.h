@@ -79,6 +79,8 @@ class WindowHost {
   bool reloadScenes_{false};
   bool redraw_{true};
   bool drewLastFrame_{false};
+  // Whether the last frame showed an animated image, found once a frame.
+  bool animationInView_{false};
   std::uint64_t drawnChanges_{0};
   std::optional<std::tuple<bool, std::optional<int>, int, bool, ShareNote, std::string>> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};

@@ -1,0 +1,11 @@
+#include "app/CaptionText.h"
+
+#include <string>
+
+namespace app {
+
+void showCaption(engine::TextLabel* label, std::string_view text) {
+  if (label != nullptr && label->text() != text) label->setText(std::string(text));
+}
+
+}  // namespace app
