@@ -1,8 +1,6 @@
 # The program exports to the drawing module only what the module takes from it, listed at build time
-# from the module's undefined symbols (cmake/drawing_exports.sh). Where no sanitizer needs the shared
-# C++ runtime, the program carries libstdc++ statically, which takes about a millisecond off every
-# start; the list keeps that copy unexported, so the module and the libraries of a window's process
-# bind to the shared one alone (docs/performance.md, section 3, fifth fix).
+# from the module's undefined symbols (cmake/drawing_exports.sh). Both link the one shared libstdc++,
+# so a process holds one C++ runtime.
 
 # The static libraries of this project that `target` links, directly or through others.
 function(modcatalog_static_closure target result)
@@ -45,8 +43,4 @@ function(modcatalog_export_to_drawing program module)
   add_dependencies(${program} ${program}_exports)
   target_link_options(${program} PRIVATE "LINKER:--dynamic-list=${list_file}")
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${list_file}")
-  if(NOT MODCATALOG_SANITIZE)
-    # libgcc stays shared: one unwinder for the program, the module and the libraries they load.
-    target_link_options(${program} PRIVATE -static-libstdc++)
-  endif()
 endfunction()

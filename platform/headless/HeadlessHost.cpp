@@ -40,10 +40,15 @@ int runHeadless(const AppDefinition& app, const Options& options, const std::vec
   // The canvas is made at the first shot, so that runs without one load no drawing, fonts or pictures.
   std::unique_ptr<ShotCanvas> canvas;
   const auto shot = [&](const std::string& file) -> std::optional<std::string> {
-    try {
-      if (!canvas) canvas = drawing().canvas(options.assetsDir);
-    } catch (const std::exception& failure) {
-      return failure.what();
+    if (!canvas) {
+      try {
+        auto made = drawing().canvas(options.assetsDir);
+        if (auto* failure = std::get_if<DrawingFailure>(&made)) return std::move(failure->reason);
+        canvas = std::get<0>(std::move(made));
+      } catch (const std::exception& failure) {
+        // The module itself could not be opened.
+        return failure.what();
+      }
     }
     // Drawn at the virtual clock's time, so that a shot of an animation is the same in every run.
     const double seconds = static_cast<double>(clock.now()) / static_cast<double>(clock.ticksPerSecond());

@@ -58,12 +58,17 @@ int runProgram(int argc, char** argv, const AppDefinition& app) {
     if (!scenario) return 2;
   }
   // The window and everything it draws with come with the drawing module, loaded now.
+  std::string failure;
   try {
-    return drawing().runWindow(app, options, scenario);
-  } catch (const std::exception& failure) {
-    std::cerr << "modcatalog: " << failure.what() << '\n';
-    return 1;
+    auto outcome = drawing().runWindow(app, options, scenario);
+    if (const int* exitCode = std::get_if<int>(&outcome)) return *exitCode;
+    failure = std::get<DrawingFailure>(outcome).reason;
+  } catch (const std::exception& opening) {
+    // The module itself could not be opened.
+    failure = opening.what();
   }
+  std::cerr << "modcatalog: " << failure << '\n';
+  return 1;
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 // The drawing module's entry point: the offscreen canvas for `shot` and the window host, behind the
-// program's Drawing interface.
+// program's Drawing interface. Every call from the program ends here in atTheSeam, so that what the
+// drawing throws reaches the program as a failure value.
 #include "platform/host/Drawing.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/window/WindowHost.h"
@@ -11,8 +12,10 @@ class SoftwareShotCanvas final : public ShotCanvas {
  public:
   explicit SoftwareShotCanvas(const std::string& assetsDir) : canvas_(assetsDir) {}
   std::optional<std::string> shoot(const engine::Scene& scene, const OverlayState& overlays, double seconds,
-                                   const std::string& path) override {
-    return canvas_.shoot(scene, overlays, seconds, path);
+                                   const std::string& path) noexcept override {
+    auto outcome = atTheSeam([&] { return canvas_.shoot(scene, overlays, seconds, path); });
+    if (auto* failure = std::get_if<DrawingFailure>(&outcome)) return std::move(failure->reason);
+    return std::get<0>(std::move(outcome));
   }
 
  private:
@@ -21,20 +24,22 @@ class SoftwareShotCanvas final : public ShotCanvas {
 
 class SdlDrawing final : public Drawing {
  public:
-  std::unique_ptr<ShotCanvas> canvas(const std::string& assetsDir) const override {
-    return std::make_unique<SoftwareShotCanvas>(assetsDir);
+  DrawingOutcome<std::unique_ptr<ShotCanvas>> canvas(const std::string& assetsDir) const noexcept override {
+    return atTheSeam([&]() -> std::unique_ptr<ShotCanvas> { return std::make_unique<SoftwareShotCanvas>(assetsDir); });
   }
-  int runWindow(const AppDefinition& app, const Options& options,
-                const std::optional<Scenario>& scenario) const override {
-    WindowHost window(app, options);
-    return window.run(scenario);
+  DrawingOutcome<int> runWindow(const AppDefinition& app, const Options& options,
+                                const std::optional<Scenario>& scenario) const noexcept override {
+    return atTheSeam([&] {
+      WindowHost window(app, options);
+      return window.run(scenario);
+    });
   }
 };
 
 }  // namespace
 }  // namespace host
 
-extern "C" __attribute__((visibility("default"))) const host::Drawing* modcatalog_drawing() {
+extern "C" __attribute__((visibility("default"))) const host::Drawing* modcatalog_drawing() noexcept {
   static const host::SdlDrawing drawing;
   return &drawing;
 }

@@ -50,13 +50,31 @@ if LC_ALL=C grep -q '[^ -~]' "$workspace/stderr"; then
   fail "a shot that cannot be written: raw bytes in the message: $(cat -v "$workspace/stderr")"
 fi
 
-# Where the program carries libstdc++ statically, it exports nothing of that copy, so that the module
-# and the libraries of a window's process never bind to it. (A program linked to the shared one
-# exports the template code it holds for that one's use, as any program does.)
-runtime=""
-readelf -d "$binary" | grep -q 'NEEDED.*libstdc++' || runtime=$(nm -D --defined-only --format=just-symbols "$binary" |
-  grep -E '^(_ZN?K?St|_ZZN?K?St|_ZN?K?9__gnu_cxx|_ZT[ISV]N?K?St|_Zn[wa]|_Zd[la]|__cxa_|__gxx_)' | c++filt | head -5)
-[ -z "$runtime" ] || fail "the program exports the C++ runtime: $runtime"
+# One C++ runtime in the process: the program needs the shared libstdc++ that the module and SDL's
+# libraries use, and carries no copy of the runtime's own code (a static copy defines these).
+readelf -d "$binary" | grep -q 'NEEDED.*libstdc++' || fail "the program does not link the shared libstdc++"
+runtime=$(nm --defined-only --format=just-symbols "$binary" |
+  grep -xE '__cxa_throw|__cxa_begin_catch|_ZSt18uncaught_exceptionsv|_ZNSt6locale7classicEv' | head -5)
+[ -z "$runtime" ] || fail "the program carries the C++ runtime's own code: $runtime"
+copies=$(grep -o 'file=[^ ]*libstdc++[^ ]*' "$workspace/loaded" | sort -u | wc -l)
+[ "$copies" = 1 ] || fail "a shot's process opened $copies files of libstdc++, expected 1"
+
+# A failure thrown inside the module reaches the program as a value: with a video driver that does
+# not exist, the canvas's start throws there, and the shot fails with SDL's reason, as a scenario
+# error, while the run ends as any failed shot does.
+SDL_VIDEODRIVER=no-such-driver "$binary" --headless --scenario "$workspace/shot.txt" --assets "$assets" \
+  --data-dir "$workspace/data" >/dev/null 2>"$workspace/stderr"
+code=$?
+[ "$code" = 2 ] || fail "a canvas that cannot start exited $code, expected 2"
+[[ "$(cat "$workspace/stderr")" == "scenario:2: shot $workspace/home.png: SDL could not start its video: "* ]] ||
+  fail "a canvas that cannot start: $(cat "$workspace/stderr")"
+# And so does the window's: the program names the reason and exits 1.
+DISPLAY=:no-such-display SDL_VIDEODRIVER=no-such-driver "$binary" --assets "$assets" --data-dir "$workspace/data" \
+  >/dev/null 2>"$workspace/stderr"
+code=$?
+[ "$code" = 1 ] || fail "a window that cannot start exited $code, expected 1"
+[[ "$(cat "$workspace/stderr")" == "modcatalog: SDL could not start its video: "* ]] ||
+  fail "a window that cannot start: $(cat "$workspace/stderr")"
 
 # The program alone, without its module beside it.
 mkdir "$workspace/alone"
