@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "ads/InterstitialGate.h"
+#include "state/AdsDemoFields.h"
 #include "catalog/ModConfig.h"
 #include "platform/engine/Runtime.h"
 #include "platform/services/Platform.h"
@@ -131,19 +131,19 @@ void AdvertisingSetup::onInterstitialLoaded(bool isPrecache) {
 
 void AdvertisingSetup::onInterstitialFailedToLoad() {
   logInfo("onInterstitialFailedToLoad");
-  InterstitialGate::interIsShow = true;
+  state::AdsDemoFields::interIsShow = true;
   owner_.startTask(cacheInter());
 }
 
 void AdvertisingSetup::onInterstitialShowFailed() {
   logInfo("onInterstitialShowFailed");
-  InterstitialGate::interIsShow = true;
+  state::AdsDemoFields::interIsShow = true;
 }
 
 void AdvertisingSetup::onInterstitialShown() {}
 
 void AdvertisingSetup::onInterstitialClosed() {
-  InterstitialGate::interIsShow = true;
+  state::AdsDemoFields::interIsShow = true;
   platform::advertising().cache(platform::ad_kind::interstitial);
 }
 

@@ -3,7 +3,7 @@
 // advertising service and the order of reward claims (ads/), and the install bar (install/). What
 // the scene files, buttons, tests and other scripts know it by stays here as thin forwarding
 // members: the handlers by their fixed names, the reference fields the scene sets, and the shared
-// static state.
+// static state (its flags from state::AdsDemoFields).
 #pragma once
 
 #include <memory>
@@ -15,7 +15,6 @@
 
 #include "ads/AdvertisingSetup.h"
 #include "ads/ConsentFlow.h"
-#include "ads/InterstitialGate.h"
 #include "ads/RewardDispatch.h"
 #include "app/Notice.h"
 #include "app/PanelNavigation.h"
@@ -23,18 +22,16 @@
 #include "install/InstallBar.h"
 #include "platform/engine/Elements.h"
 #include "platform/engine/Script.h"
+#include "state/AdsDemoFields.h"
 
 class SaveSkin;
 
-class AdsDemo : public engine::Script, public InterstitialGate {
+class AdsDemo : public engine::Script, public state::AdsDemoFields {
  public:
-  // `ads` and `interIsShow` come with the interstitial gate, `isDown` and `LoadA` with the install
-  // bar. The key is copied from the configuration record and A starts clear, both at constant
-  // initialisation, so that no read from any file can find them unset.
+  // The flags `ads`, `interIsShow`, `isDown`, `LoadA` and `A` come with the base. The key is copied
+  // from the configuration record at constant initialisation, so that no read from any file can
+  // find it unset; it is the controller's alone, handed to its advertising parts.
   static constinit inline std::string_view appKey{ModConfig::ironsourse};
-  static constexpr bool& isDown = install::InstallBar::isDown;
-  static constexpr bool& LoadA = install::InstallBar::LoadA;
-  static constinit inline bool A{false};
 
   AdsDemo();
   ~AdsDemo() override;
@@ -88,6 +85,8 @@ class AdsDemo : public engine::Script, public InterstitialGate {
   engine::FrameTask loadScene(engine::SceneObject* sc) { return navigation_.loadScene(sc); }
   void BackSkin() { navigation_.BackSkin(); }
   void isSkinFalse();
+  // A handler as well as the gate that panel changes and direct saves use.
+  void showInterstitial() { state::AdsDemoFields::showInterstitial(); }
 
   // Notice.
   void Toast() { notice_.Toast(); }

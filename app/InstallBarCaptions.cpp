@@ -2,7 +2,7 @@
 
 #include "app/CaptionText.h"
 #include "app/Captions.h"
-#include "install/InstallBar.h"
+#include "state/AdsDemoFields.h"
 
 const engine::ScriptType& InstallBarCaptions::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<InstallBarCaptions>("InstallBarCaptions")
@@ -13,13 +13,13 @@ const engine::ScriptType& InstallBarCaptions::scriptType() {
 }
 
 void InstallBarCaptions::onBecameActive() {
-  completion_.emplace(install::InstallBar::LoadA, [this] { show(); });
+  completion_.emplace(state::AdsDemoFields::LoadA, [this] { show(); });
   show();
 }
 
 void InstallBarCaptions::show() const {
   // The bar is still filling for as long as a press would wait for a video.
-  if (install::InstallBar::LoadA) {
+  if (state::AdsDemoFields::LoadA) {
     app::showCaption(status, app::captions::preparing.now());
     app::showCaption(button, app::captions::pleaseWait.now());
   } else {

@@ -1,6 +1,7 @@
 #include "app/PanelNavigation.h"
 
-#include "skins/SelectMod.h"
+#include "state/AdsDemoFields.h"
+#include "state/SelectModFields.h"
 
 namespace app {
 
@@ -12,28 +13,28 @@ void PanelNavigation::Back(engine::SceneObject* scene) {
 }
 
 void PanelNavigation::LoadScene(engine::SceneObject* scene) {
-  InterstitialGate::interIsShow = false;
-  if (InterstitialGate::ads) {
+  state::AdsDemoFields::interIsShow = false;
+  if (state::AdsDemoFields::ads) {
     owner_.startTask(loadScene(scene));
-    gate_.showInterstitial();
-    InterstitialGate::ads = false;
+    state::AdsDemoFields::showInterstitial();
+    state::AdsDemoFields::ads = false;
   } else {
     Back(scene);
-    InterstitialGate::ads = true;
+    state::AdsDemoFields::ads = true;
   }
 }
 
 engine::FrameTask PanelNavigation::loadScene(engine::SceneObject* sc) {
-  co_await engine::waitUntil([] { return InterstitialGate::interIsShow; });
+  co_await engine::waitUntil([] { return state::AdsDemoFields::interIsShow; });
   Back(sc);
-  InterstitialGate::interIsShow = false;
+  state::AdsDemoFields::interIsShow = false;
   co_await engine::waitSeconds(0.1);
 }
 
 void PanelNavigation::BackSkin() {
-  if (SelectMod::SKIN < 1 || SelectMod::SKIN > 5) return;
+  if (state::SelectModFields::SKIN < 1 || state::SelectModFields::SKIN > 5) return;
   panel(14)->setActive(false);
-  panel(6 + SelectMod::SKIN)->setActive(true);
+  panel(6 + state::SelectModFields::SKIN)->setActive(true);
 }
 
 void PanelNavigation::showReadyPage() {

@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "ads/InterstitialGate.h"
 #include "platform/engine/FrameTask.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Script.h"
@@ -39,7 +38,6 @@ class PanelNavigation {
  private:
   const engine::Script& owner_;
   Panels panels_;
-  InterstitialGate gate_;
 };
 
 }  // namespace app

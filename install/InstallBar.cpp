@@ -4,6 +4,7 @@
 
 #include "install/FlagWatch.h"
 #include "install/ProgressFill.h"
+#include "state/AdsDemoFields.h"
 
 namespace install {
 
@@ -12,32 +13,32 @@ InstallBar::InstallBar(const engine::Script& owner, engine::Image* const& bar, e
     : owner_(owner), bar_(bar), buttonLabel_(buttonLabel), pages_(std::move(pages)) {}
 
 void InstallBar::reset() {
-  isDown = false;
-  LoadA = true;
-  FlagWatch::announce(LoadA);
+  state::AdsDemoFields::isDown = false;
+  state::AdsDemoFields::LoadA = true;
+  FlagWatch::announce(state::AdsDemoFields::LoadA);
 }
 
 void InstallBar::LoadingFile() {
-  if (LoadA) {
-    isDown = true;
+  if (state::AdsDemoFields::LoadA) {
+    state::AdsDemoFields::isDown = true;
     pages_.showVideoPage();
     return;
   }
   pages_.showReadyPage();
-  LoadA = true;
-  FlagWatch::announce(LoadA);
+  state::AdsDemoFields::LoadA = true;
+  FlagWatch::announce(state::AdsDemoFields::LoadA);
 }
 
 void InstallBar::loadFile() {
   owner_.startTask(load());
-  isDown = false;
+  state::AdsDemoFields::isDown = false;
 }
 
 engine::FrameTask InstallBar::load() {
   co_await install::fillInHundredSteps(bar_);
   if (buttonLabel_ != nullptr) buttonLabel_->setText("INSTALL");
-  LoadA = false;
-  FlagWatch::announce(LoadA);
+  state::AdsDemoFields::LoadA = false;
+  FlagWatch::announce(state::AdsDemoFields::LoadA);
 }
 
 }  // namespace install

@@ -1,8 +1,9 @@
-// The main scene's install button and bar, with the two flags that the other scripts share: the
-// first press waits for a rewarded video (`isDown`, the video page), the bar then fills in one
+// The main scene's install button and bar, on the controller's two shared flags (state::AdsDemoFields):
+// the first press waits for a rewarded video (`isDown`, the video page), the bar then fills in one
 // hundred steps over five seconds, and the press after that moves on to the ready page. `LoadA` is
-// set while a press still has to wait for a video; each change of it is announced to its watches. It belongs to the scene's controller, whose
-// script owns the fill task and whose navigation shows the pages.
+// set while a press still has to wait for a video; each change of it is announced to its watches.
+// It belongs to the scene's controller, whose script owns the fill task and whose navigation shows
+// the pages.
 #pragma once
 
 #include <functional>
@@ -15,9 +16,6 @@ namespace install {
 
 class InstallBar {
  public:
-  static constinit inline bool isDown{false};
-  static constinit inline bool LoadA{false};
-
   struct Pages {
     // The page that asks for a video.
     std::function<void()> showVideoPage;

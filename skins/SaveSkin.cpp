@@ -9,15 +9,12 @@
 #include "platform/services/AssetCopy.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Storage.h"
+#include "state/AdsDemoFields.h"
 
 namespace {
 constexpr std::string_view kAlbum = "Skins Minecraft";
 constexpr std::string_view kPackageCopied = "furn.mcpack";
 }  // namespace
-
-SaveSkin::SaveSkin() : ad(std::make_unique<InterstitialGate>()) {}
-
-SaveSkin::~SaveSkin() = default;
 
 const engine::ScriptType& SaveSkin::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<SaveSkin>("SaveSkin")
@@ -35,11 +32,11 @@ const engine::ScriptType& SaveSkin::scriptType() {
 }
 
 void SaveSkin::saveDirectly(engine::FrameTask save) {
-  if (InterstitialGate::ads) {
-    ad->showInterstitial();
-    InterstitialGate::ads = false;
+  if (state::AdsDemoFields::ads) {
+    state::AdsDemoFields::showInterstitial();
+    state::AdsDemoFields::ads = false;
   } else {
-    InterstitialGate::ads = true;
+    state::AdsDemoFields::ads = true;
   }
   startTask(std::move(save));
 }

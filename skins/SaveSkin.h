@@ -1,40 +1,28 @@
 // Saving skin pictures to the photo gallery, in the album "Skins Minecraft": six save tasks, one per
 // skin slot of the catalogue, that any script may run; six direct-save handlers that take part in
 // the interstitial alternation; a notice of this script's own; and the copy of "furn.mcpack" to
-// private storage. The class also owns the five flags that mark skins waiting for a rewarded video;
-// the reward dispatch reads and clears them, this class never does. A notice follows only a save
+// private storage. The class also owns the five flags that mark skins waiting for a rewarded video
+// (from state::SaveSkinFields); the reward dispatch reads and clears them, this class never does. A notice follows only a save
 // that the gallery reported stored: a failed save is in the log and shows nothing.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
-#include "ads/InterstitialGate.h"
 #include "platform/engine/Elements.h"
 #include "platform/engine/Script.h"
+#include "state/SaveSkinFields.h"
 
-class SaveSkin : public engine::Script {
+class SaveSkin : public engine::Script, public state::SaveSkinFields {
  public:
-  static constinit inline bool isSkin1{false};
-  static constinit inline bool isSkin2{false};
-  static constinit inline bool isSkin3{false};
-  static constinit inline bool isSkin4{false};
-  static constinit inline bool isSkin5{false};
-
   // What a caller does once the gallery has stored the image; nothing happens after a failure.
   using WhenStored = std::function<void()>;
-
-  SaveSkin();
-  ~SaveSkin() override;
 
   static const engine::ScriptType& scriptType();
   const engine::ScriptType& type() const override { return scriptType(); }
 
   // The label this script's own notice uses (set in the scene).
   engine::TextLabel* toast{nullptr};
-  // Made with every SaveSkin: it serves only to show interstitials, from the shared gate.
-  std::unique_ptr<InterstitialGate> ad;
 
   // Direct saves of slots 1 to 6, each with this script's notice once the image is stored.
   void SaveSkinToGallery1();

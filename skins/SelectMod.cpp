@@ -1,6 +1,6 @@
 #include "skins/SelectMod.h"
 
-#include "skins/SaveSkin.h"
+#include "state/SaveSkinFields.h"
 
 const engine::ScriptType& SelectMod::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<SelectMod>("SelectMod")
@@ -26,21 +26,21 @@ void SelectMod::mod4() { MOD = 4; }
 
 void SelectMod::skin1() {
   SKIN = 1;
-  SaveSkin::isSkin1 = true;
+  state::SaveSkinFields::isSkin1 = true;
 }
 void SelectMod::skin2() {
   SKIN = 2;
-  SaveSkin::isSkin2 = true;
+  state::SaveSkinFields::isSkin2 = true;
 }
 void SelectMod::skin3() {
   SKIN = 3;
-  SaveSkin::isSkin3 = true;
+  state::SaveSkinFields::isSkin3 = true;
 }
 void SelectMod::skin4() {
   SKIN = 4;
-  SaveSkin::isSkin4 = true;
+  state::SaveSkinFields::isSkin4 = true;
 }
 void SelectMod::skin5() {
   SKIN = 5;
-  SaveSkin::isSkin5 = true;
+  state::SaveSkinFields::isSkin5 = true;
 }

@@ -3,7 +3,7 @@
 // switches; the theme colours each group on its own; the skin view; the drag steps and limits.
 #include "app/Scenes.h"
 #include "catalog/ModConfig.h"
-#include "catalog/views/SetGameName.h"
+#include "catalog/SetGameName.h"
 #include "platform/engine/PointerInput.h"
 #include "skins/ScrollImage.h"
 #include "skins/SelectMod.h"

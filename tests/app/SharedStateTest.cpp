@@ -2,27 +2,32 @@
 // binary can have written it, in a test that runs first in its own process under CTest.
 #include <gtest/gtest.h>
 
-#include "app/AdsDemo.h"
-#include "app/Splash.h"
-#include "app/Splash1.h"
-#include "skins/SaveSkin.h"
-#include "skins/SelectMod.h"
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "app/SharedState.h"
 
 namespace {
 
 TEST(SharedState, EveryFieldHoldsItsInitialValueAtProcessStart) {
-  EXPECT_EQ(SelectMod::MOD, 0);
-  EXPECT_EQ(SelectMod::SKIN, 0);
-  for (bool waiting : {SaveSkin::isSkin1, SaveSkin::isSkin2, SaveSkin::isSkin3, SaveSkin::isSkin4, SaveSkin::isSkin5}) {
-    EXPECT_FALSE(waiting);
-  }
-  EXPECT_FALSE(AdsDemo::ads);
-  EXPECT_FALSE(AdsDemo::interIsShow);
-  EXPECT_FALSE(AdsDemo::isDown);
-  EXPECT_FALSE(AdsDemo::LoadA);
-  EXPECT_FALSE(AdsDemo::A);
-  EXPECT_EQ(Splash::SceneNumber, 0);
-  EXPECT_EQ(Splash1::SceneNumber1, 1);
+  app::visitSharedState([](std::string_view name, const auto& field, auto atStart) { EXPECT_EQ(field, atStart) << name; });
+}
+
+// A reset that missed a field would leave one test's writes to the next.
+TEST(SharedState, AResetPutsEveryFieldBackAfterAllWereChanged) {
+  app::visitSharedState([](std::string_view name, auto& field, auto atStart) {
+    if constexpr (std::is_same_v<decltype(atStart), bool>) {
+      field = !atStart;
+    } else if constexpr (std::is_same_v<decltype(atStart), std::int32_t>) {
+      field = atStart + 7;
+    } else {
+      field = "changed";
+    }
+    EXPECT_NE(field, atStart) << name;
+  });
+  app::resetSharedState();
+  app::visitSharedState([](std::string_view name, const auto& field, auto atStart) { EXPECT_EQ(field, atStart) << name; });
 }
 
 TEST(SharedState, TheControllersKeyIsTheConfiguredKey) {

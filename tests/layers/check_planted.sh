@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The layer check on a copy of the tree in which the configuration layer includes the controller: it
-# must fail and name the file, the line and the two folders; the untouched copy must pass.
+# The layer check on copies of the tree, each with one include planted that points where its folder
+# may not look, in every spelling the compiler would follow: from the root, relative to the file,
+# beside the file into a subfolder, in angle brackets, and out of the tree. Each must fail and name
+# the file, the line and what was wrong; the untouched copy must pass.
 set -euo pipefail
 python=$1 checker=$2 source_root=$3 layers=$4
 copy=$(mktemp -d)
@@ -14,15 +16,29 @@ done <"$layers"
 
 "$python" "$checker" "$copy" "$layers" || { echo "the untouched copy fails the check" >&2; exit 1; }
 
-planted="$copy/catalog/ModTexts.cpp"
-line=$(($(wc -l <"$planted") + 1))
-printf '#include "app/AdsDemo.h"\n' >>"$planted"
-if output=$("$python" "$checker" "$copy" "$layers" 2>&1); then
-  echo "an upward include passed the check" >&2
-  exit 1
-fi
-expected="catalog/ModTexts.cpp:$line: includes app/AdsDemo.h, but catalog may not include app"
-if [[ "$output" != *"$expected"* ]]; then
-  printf 'expected "%s", got:\n%s\n' "$expected" "$output" >&2
-  exit 1
-fi
+status=0
+# file | include line | what the check must say after "FILE:LINE: "
+while IFS='|' read -r file include expected; do
+  planted="$copy/$file"
+  cp "$planted" "$copy/original"
+  line=$(($(wc -l <"$planted") + 1))
+  printf '%s\n' "$include" >>"$planted"
+  if output=$("$python" "$checker" "$copy" "$layers" 2>&1); then
+    echo "passed the check: $include in $file" >&2
+    status=1
+  elif [[ "$output" != *"$file:$line: $expected"* ]]; then
+    printf '%s in %s: expected "%s", got:\n%s\n' "$include" "$file" "$expected" "$output" >&2
+    status=1
+  fi
+  mv "$copy/original" "$planted"
+done <<'PLANTS'
+catalog/ModTexts.cpp|#include "app/AdsDemo.h"|includes app/AdsDemo.h, but catalog may not include app
+catalog/ModTexts.cpp|#include "../app/AdsDemo.h"|includes ../app/AdsDemo.h, but catalog may not include app
+skins/ShowOne.cpp|#include "../install/InstallBar.h"|includes ../install/InstallBar.h, but skins may not include install
+platform/engine/Clock.cpp|#include "../../app/AdsDemo.h"|includes ../../app/AdsDemo.h, but platform/engine may not include app
+platform/engine/Clock.cpp|#include "../services/Storage.h"|includes ../services/Storage.h, but platform/engine may not include platform/services
+platform/InstallPaths.h.in|#include "engine/Scene.h"|includes engine/Scene.h, but platform may not include platform/engine
+state/AdsDemo.cpp|#include <catalog/ModConfig.h>|includes catalog/ModConfig.h, but state may not include catalog
+links/Share.cpp|#include "../../outside.h"|includes ../../outside.h, which lies outside the source tree
+PLANTS
+exit $status

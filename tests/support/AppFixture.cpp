@@ -2,22 +2,11 @@
 
 #include <stdexcept>
 
-#include "app/AdsDemo.h"
-#include "app/Splash.h"
-#include "app/Splash1.h"
-#include "skins/SaveSkin.h"
-#include "skins/SelectMod.h"
+#include "app/SharedState.h"
 
 namespace testing_support {
 
-void resetSharedState() {
-  Splash::SceneNumber = 0;
-  Splash1::SceneNumber1 = 1;
-  SelectMod::MOD = 0;
-  SelectMod::SKIN = 0;
-  SaveSkin::isSkin1 = SaveSkin::isSkin2 = SaveSkin::isSkin3 = SaveSkin::isSkin4 = SaveSkin::isSkin5 = false;
-  AdsDemo::ads = AdsDemo::interIsShow = AdsDemo::isDown = AdsDemo::LoadA = AdsDemo::A = false;
-}
+void resetSharedState() { app::resetSharedState(); }
 
 namespace {
 

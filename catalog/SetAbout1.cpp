@@ -1,7 +1,7 @@
-#include "catalog/views/SetAbout1.h"
+#include "catalog/SetAbout1.h"
 
 #include "catalog/ModTexts.h"
-#include "skins/SelectMod.h"
+#include "state/SelectModFields.h"
 
 const engine::ScriptType& SetAbout1::scriptType() {
   static const engine::ScriptType table =
@@ -9,4 +9,4 @@ const engine::ScriptType& SetAbout1::scriptType() {
   return table;
 }
 
-void SetAbout1::onBecameActive() { catalog::showAboutParagraph(AboutMode, SelectMod::MOD, 1); }
+void SetAbout1::onBecameActive() { catalog::showAboutParagraph(AboutMode, state::SelectModFields::MOD, 1); }

@@ -1,9 +1,11 @@
-#include "ads/InterstitialGate.h"
+#include "state/AdsDemoFields.h"
 
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/Platform.h"
 
-void InterstitialGate::showInterstitial() {
+namespace state {
+
+void AdsDemoFields::showInterstitial() {
   auto& service = platform::advertising();
   if (service.canShow(platform::ad_kind::interstitial)) {
     service.show(platform::ad_kind::interstitial);
@@ -11,3 +13,5 @@ void InterstitialGate::showInterstitial() {
     interIsShow = true;
   }
 }
+
+}  // namespace state

@@ -1,7 +1,7 @@
-#include "catalog/views/SetAbout2.h"
+#include "catalog/SetAbout2.h"
 
 #include "catalog/ModTexts.h"
-#include "skins/SelectMod.h"
+#include "state/SelectModFields.h"
 
 const engine::ScriptType& SetAbout2::scriptType() {
   static const engine::ScriptType table =
@@ -9,4 +9,4 @@ const engine::ScriptType& SetAbout2::scriptType() {
   return table;
 }
 
-void SetAbout2::onBecameActive() { catalog::showAboutParagraph(AboutMode, SelectMod::MOD, 2); }
+void SetAbout2::onBecameActive() { catalog::showAboutParagraph(AboutMode, state::SelectModFields::MOD, 2); }

@@ -1,4 +1,4 @@
-#include "catalog/views/SetGameName.h"
+#include "catalog/SetGameName.h"
 
 #include <string>
 

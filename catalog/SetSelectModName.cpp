@@ -1,4 +1,4 @@
-#include "catalog/views/SetSelectModName.h"
+#include "catalog/SetSelectModName.h"
 
 #include <array>
 #include <string>
