@@ -60,7 +60,7 @@ void ConsentFlow::loadConsentForm() {
   if (consentForm) {
     consentForm->load();
   } else {
-    continueWithoutForm();
+    continueWithoutConsent();
   }
 }
 
@@ -80,9 +80,7 @@ void ConsentFlow::showFormAsActivity() {
   }
 }
 
-void ConsentFlow::continueWithoutForm() {
-  // Without a form nobody can give consent: the app goes on as if the request had failed, with
-  // consent not granted, instead of staying on the start panel.
+void ConsentFlow::continueWithoutConsent() {
   if (startupRoadTaken_) return;
   consentDecided_ = true;
   startupRoadTaken_ = true;
@@ -113,7 +111,7 @@ void ConsentFlow::onConsentFormLoaded() {
 
 void ConsentFlow::onConsentFormError(const platform::ConsentFailure& exception) {
   logInfo("ConsentFormListener - onConsentFormError, reason - " + exception.reason);
-  continueWithoutForm();
+  continueWithoutConsent();
 }
 
 void ConsentFlow::onConsentFormOpened() { logInfo("ConsentFormListener - onConsentFormOpened"); }
@@ -144,11 +142,7 @@ void ConsentFlow::onFailedToUpdateConsentInfo(const platform::ConsentFailure& er
     case 3: logInfo("onFailedToUpdateConsentInfo - INCONSISTENT - Incorrect SDK API usage"); break;
     default: break;
   }
-  if (startupRoadTaken_) return;
-  consentDecided_ = true;
-  startupRoadTaken_ = true;
-  advertising_.initWithoutConsent();
-  owner_.startTask(Splash2());
+  continueWithoutConsent();
 }
 
 void ConsentFlow::initialize() { advertising_.initWithConsent(currentConsent.has_value(), currentConsent); }

@@ -65,8 +65,10 @@ class ConsentFlow : public platform::ConsentFormListener, public platform::Conse
   std::optional<platform::ConsentRecord> currentConsent;
 
  private:
-  // Takes the road without consent when the form cannot be had; once per scene start.
-  void continueWithoutForm();
+  // Takes the road without consent, as when the consent information cannot be had and nobody can
+  // give consent: the app goes on with consent not granted instead of staying on the start panel.
+  // Once per scene start.
+  void continueWithoutConsent();
   // Writes an error line naming the handler when the consent manager has not been fetched yet.
   bool hasConsentManager(std::string_view handler) const;
 

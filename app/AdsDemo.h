@@ -21,12 +21,12 @@
 #include "catalog/ModConfig.h"
 #include "install/InstallBar.h"
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 #include "state/AdsDemoFields.h"
 
 class SaveSkin;
 
-class AdsDemo : public engine::Script, public state::AdsDemoFields {
+class AdsDemo : public engine::ScriptOf<AdsDemo>, public state::AdsDemoFields {
  public:
   // The flags `ads`, `interIsShow`, `isDown`, `LoadA` and `A` come with the base. The key is copied
   // from the configuration record at constant initialisation, so that no read from any file can
@@ -37,7 +37,6 @@ class AdsDemo : public engine::Script, public state::AdsDemoFields {
   ~AdsDemo() override;
 
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   // Set by the scene.
   engine::Image* loadingImage{nullptr};

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class DialogBackKey : public engine::Script {
+class DialogBackKey : public engine::ScriptOf<DialogBackKey> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   engine::Image* window{nullptr};
   engine::Image* backdrop{nullptr};

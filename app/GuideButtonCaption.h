@@ -7,12 +7,11 @@
 #include <string>
 
 #include "install/FlagWatch.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class GuideButtonCaption : public engine::Script {
+class GuideButtonCaption : public engine::ScriptOf<GuideButtonCaption> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   // The install-page script type whose completion decides: LoadFile, LoadFileMC_2 or LoadFileMC_3.
   std::string page;

@@ -5,38 +5,33 @@
 
 #include <cstdint>
 
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class sp : public engine::Script {
+class sp : public engine::ScriptOf<sp> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   std::int32_t SceneNumber{0};
   bool StartApp{false};
 };
 
-class ad : public engine::Script {
+class ad : public engine::ScriptOf<ad> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 };
 
-class MyAppStart : public engine::Script {
+class MyAppStart : public engine::ScriptOf<MyAppStart> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 };
 
-class load_scene : public engine::Script {
+class load_scene : public engine::ScriptOf<load_scene> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   // Deliberately does nothing: buttons bound to it stay where they are.
   void LoadScene(std::int32_t level);
 };
 
-class ShowInterstitialScript : public engine::Script {
+class ShowInterstitialScript : public engine::ScriptOf<ShowInterstitialScript> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 };

@@ -8,12 +8,11 @@
 
 #include "install/FlagWatch.h"
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class InstallBarCaptions : public engine::Script {
+class InstallBarCaptions : public engine::ScriptOf<InstallBarCaptions> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   engine::TextLabel* status{nullptr};
   engine::TextLabel* button{nullptr};

@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class LocalizedLabel : public engine::Script {
+class LocalizedLabel : public engine::ScriptOf<LocalizedLabel> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   // The caption's name, as scene files give it.
   std::string caption;

@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class SceneBackKey : public engine::Script {
+class SceneBackKey : public engine::ScriptOf<SceneBackKey> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   // The build number of the scene to go back to, as scene files give it.
   std::string scene;

@@ -1,21 +1,21 @@
 // The script of the first splash screen: once per process it waits five seconds and moves on to the
-// second splash screen. Loading scene 0 again later shows it without a timer.
+// second splash screen (app::startSplashTimer). Loading scene 0 again later shows it without a timer.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/engine/Script.h"
+#include "app/SplashTimer.h"
+#include "platform/engine/ScriptOf.h"
 
-class Splash : public engine::Script {
+class Splash : public engine::ScriptOf<Splash> {
  public:
   static constinit inline std::int32_t SceneNumber{0};
 
-  static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
+  static const engine::ScriptType& scriptType() {
+    static const engine::ScriptType table = engine::ScriptTypeBuilder<Splash>("Splash").build();
+    return table;
+  }
 
  protected:
-  void onStart() override;
-
- private:
-  engine::FrameTask splash();
+  void onStart() override { app::startSplashTimer(*this, {SceneNumber, 0, 1, 1}); }
 };

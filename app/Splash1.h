@@ -1,21 +1,21 @@
 // The script of the second splash screen: once per process it waits five seconds and loads the main
-// scene. Loading scene 1 again after that shows it without a timer.
+// scene (app::startSplashTimer). Loading scene 1 again after that shows it without a timer.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/engine/Script.h"
+#include "app/SplashTimer.h"
+#include "platform/engine/ScriptOf.h"
 
-class Splash1 : public engine::Script {
+class Splash1 : public engine::ScriptOf<Splash1> {
  public:
   static constinit inline std::int32_t SceneNumber1{1};
 
-  static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
+  static const engine::ScriptType& scriptType() {
+    static const engine::ScriptType table = engine::ScriptTypeBuilder<Splash1>("Splash1").build();
+    return table;
+  }
 
  protected:
-  void onStart() override;
-
- private:
-  engine::FrameTask splash();
+  void onStart() override { app::startSplashTimer(*this, {SceneNumber1, 1, 2, 2}); }
 };

@@ -1,7 +1,6 @@
 #include "app/backAndroid1.h"
 
 #include "app/BackKeyPress.h"
-#include "platform/engine/SceneObject.h"
 
 const engine::ScriptType& backAndroid1::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<backAndroid1>("backAndroid1")
@@ -26,12 +25,7 @@ const engine::ScriptType& backAndroid1::scriptType() {
   return table;
 }
 
-void backAndroid1::NotAd(engine::SceneObject* scene) {
-  for (engine::SceneObject* panel : {s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15}) {
-    if (panel != nullptr) panel->setActive(false);
-  }
-  if (scene != nullptr) scene->setActive(true);
-}
+void backAndroid1::NotAd(engine::SceneObject* scene) { panels_.Back(scene); }
 
 void backAndroid1::onFrame() {
   if (app::backKeyWentDown()) NotAd(NumberScene);

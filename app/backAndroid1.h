@@ -2,12 +2,12 @@
 // the key shows the panel this script names, without any advertisement.
 #pragma once
 
-#include "platform/engine/Script.h"
+#include "app/PanelNavigation.h"
+#include "platform/engine/ScriptOf.h"
 
-class backAndroid1 : public engine::Script {
+class backAndroid1 : public engine::ScriptOf<backAndroid1> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   void NotAd(engine::SceneObject* scene);
 
@@ -30,4 +30,8 @@ class backAndroid1 : public engine::Script {
 
  protected:
   void onFrame() override;
+
+ private:
+  // The same change as the controller's `Back`, over this script's own fields.
+  app::PanelNavigation panels_{*this, {&s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8, &s9, &s10, &s11, &s12, &s13, &s14, &s15}};
 };

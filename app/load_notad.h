@@ -3,12 +3,11 @@
 
 #include <cstdint>
 
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class load_notad : public engine::Script {
+class load_notad : public engine::ScriptOf<load_notad> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   void LoadScene(std::int32_t level);
   void Exit();

@@ -8,15 +8,14 @@
 #include <string_view>
 
 #include "catalog/BuildSettings.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class ModConfig : public engine::Script {
+class ModConfig : public engine::ScriptOf<ModConfig> {
  public:
   using text = std::string_view;
   using flag = bool;
 
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   static constinit inline text ButtonColor{"#EA0700"};
   static constinit inline text TextButtonColor{"#46B040"};

@@ -1,16 +1,13 @@
-// Puts the chosen mod's first description paragraph, in the device language, on its label each
-// time its object becomes active; a choice outside the three mods leaves the label as it was.
+// Puts the chosen mod's first description paragraph on its label each time its object becomes
+// active (catalog::AboutParagraph).
 #pragma once
 
-#include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "catalog/AboutParagraph.h"
 
-class SetAbout1 : public engine::Script {
+class SetAbout1 : public catalog::AboutParagraph<SetAbout1, 1> {
  public:
-  static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
-  engine::TextLabel* AboutMode{nullptr};
-
- protected:
-  void onBecameActive() override;
+  static const engine::ScriptType& scriptType() {
+    static const engine::ScriptType table = typeNamed("SetAbout1");
+    return table;
+  }
 };

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class SetGameName : public engine::Script {
+class SetGameName : public engine::ScriptOf<SetGameName> {
  public:
   SetGameName();
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   // A new script has 20 empty bar slots and 18 of each of the others; the layout fills them.
   std::vector<engine::Image*> Loading;
   std::vector<engine::Image*> buttons;

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class SetScreen : public engine::Script {
+class SetScreen : public engine::ScriptOf<SetScreen> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   engine::Picture* one{nullptr};
   engine::Picture* two{nullptr};
   engine::Picture* one1{nullptr};

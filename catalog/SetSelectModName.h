@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class SetSelectModName : public engine::Script {
+class SetSelectModName : public engine::ScriptOf<SetSelectModName> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   engine::TextLabel* Name1{nullptr};
   engine::TextLabel* Name2{nullptr};
   engine::TextLabel* Name3{nullptr};

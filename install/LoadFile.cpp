@@ -2,7 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 
-LoadFile::LoadFile() : InstallPage({.sceneWhenDone = 11, .showsPercentage = true, .localisedLabel = true}) {}
+LoadFile::LoadFile() : ScriptOf({.sceneWhenDone = 11, .showsPercentage = true, .localisedLabel = true}) {}
 
 const engine::ScriptType& LoadFile::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<LoadFile>("LoadFile")

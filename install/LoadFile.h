@@ -4,14 +4,14 @@
 #pragma once
 
 #include "install/InstallPage.h"
+#include "platform/engine/ScriptOf.h"
 
-class LoadFile : public InstallPage {
+class LoadFile : public engine::ScriptOf<LoadFile, InstallPage> {
  public:
   static constinit inline bool A{false};
 
   LoadFile();
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   engine::Image* Rat{nullptr};
   engine::Image* grey{nullptr};

@@ -1,6 +1,6 @@
 #include "install/LoadFileMC_1.h"
 
-LoadFileMC_1::LoadFileMC_1() : InstallPage({.sceneWhenDone = std::nullopt, .showsPercentage = false, .localisedLabel = false}) {}
+LoadFileMC_1::LoadFileMC_1() : ScriptOf({.sceneWhenDone = std::nullopt, .showsPercentage = false, .localisedLabel = false}) {}
 
 const engine::ScriptType& LoadFileMC_1::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<LoadFileMC_1>("LoadFileMC_1")

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "install/InstallPage.h"
+#include "platform/engine/ScriptOf.h"
 
-class LoadFileMC_1 : public InstallPage {
+class LoadFileMC_1 : public engine::ScriptOf<LoadFileMC_1, InstallPage> {
  public:
   static constinit inline bool A{false};
 
   LoadFileMC_1();
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
  protected:
   bool& completed() const override { return A; }

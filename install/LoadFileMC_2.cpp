@@ -1,6 +1,6 @@
 #include "install/LoadFileMC_2.h"
 
-LoadFileMC_2::LoadFileMC_2() : InstallPage({.sceneWhenDone = 16, .showsPercentage = true, .localisedLabel = true}) {}
+LoadFileMC_2::LoadFileMC_2() : ScriptOf({.sceneWhenDone = 16, .showsPercentage = true, .localisedLabel = true}) {}
 
 const engine::ScriptType& LoadFileMC_2::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<LoadFileMC_2>("LoadFileMC_2")

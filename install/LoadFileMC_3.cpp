@@ -1,6 +1,6 @@
 #include "install/LoadFileMC_3.h"
 
-LoadFileMC_3::LoadFileMC_3() : InstallPage({.sceneWhenDone = 21, .showsPercentage = true, .localisedLabel = true}) {}
+LoadFileMC_3::LoadFileMC_3() : ScriptOf({.sceneWhenDone = 21, .showsPercentage = true, .localisedLabel = true}) {}
 
 const engine::ScriptType& LoadFileMC_3::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<LoadFileMC_3>("LoadFileMC_3")

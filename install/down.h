@@ -5,12 +5,11 @@
 
 #include <string>
 
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class down : public engine::Script {
+class down : public engine::ScriptOf<down> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   // Starts the export of the chosen mod, 1 to 3; any other choice does nothing.
   void OpenFile1();

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "links/RatingWindow.h"
+#include "platform/engine/ScriptOf.h"
 
-class CloseRat : public RatingActions {
+class CloseRat : public engine::ScriptOf<CloseRat, RatingActions> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "links/RatingWindow.h"
+#include "platform/engine/ScriptOf.h"
 
-class CloseRatImage : public RatingActions {
+class CloseRatImage : public engine::ScriptOf<CloseRatImage, RatingActions> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 };

@@ -1,11 +1,10 @@
 // Opens the privacy-policy page of the configuration record in the browser.
 #pragma once
 
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class OpenPolicy : public engine::Script {
+class OpenPolicy : public engine::ScriptOf<OpenPolicy> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   void Click();
 };

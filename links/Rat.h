@@ -2,11 +2,11 @@
 #pragma once
 
 #include "links/RatingWindow.h"
+#include "platform/engine/ScriptOf.h"
 
-class Rat : public RatingWindow {
+class Rat : public engine::ScriptOf<Rat, RatingWindow> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
  protected:
   void onStart() override { setShown(true); }

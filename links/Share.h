@@ -2,11 +2,10 @@
 // its text, offered in a chooser titled "Share".
 #pragma once
 
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class Share : public engine::Script {
+class Share : public engine::ScriptOf<Share> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   void OnShareClicked();
 };

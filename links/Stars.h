@@ -3,11 +3,11 @@
 #pragma once
 
 #include "links/StarButtons.h"
+#include "platform/engine/ScriptOf.h"
 
-class Stars : public StarButtons {
+class Stars : public engine::ScriptOf<Stars, StarButtons> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   void Close1() { highlight(1, Others::Stay); }
   void Close2() { highlight(2, Others::Stay); }
   void Close3() { highlight(3, Others::Stay); }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "links/StarButtons.h"
+#include "platform/engine/ScriptOf.h"
 
-class starsactive : public StarButtons {
+class starsactive : public engine::ScriptOf<starsactive, StarButtons> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   void Close11() { highlight(1, Others::Hidden); }
   void Close22() { highlight(2, Others::Hidden); }
   void Close33() { highlight(3, Others::Hidden); }

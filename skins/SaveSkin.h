@@ -10,16 +10,15 @@
 #include <string_view>
 
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 #include "state/SaveSkinFields.h"
 
-class SaveSkin : public engine::Script, public state::SaveSkinFields {
+class SaveSkin : public engine::ScriptOf<SaveSkin>, public state::SaveSkinFields {
  public:
   // What a caller does once the gallery has stored the image; nothing happens after a failure.
   using WhenStored = std::function<void()>;
 
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   // The label this script's own notice uses (set in the scene).
   engine::TextLabel* toast{nullptr};

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class ScrollImage : public engine::Script {
+class ScrollImage : public engine::ScriptOf<ScrollImage> {
  public:
   static constexpr float kUpperLimit = 300.0F;
   static constexpr float kLowerLimit = -250.0F;
@@ -14,7 +14,6 @@ class ScrollImage : public engine::Script {
   static constexpr float kTextStep = 20.0F;
 
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   engine::Picture* image{nullptr};
   engine::Picture* text{nullptr};
 

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class Select1024 : public engine::Script {
+class Select1024 : public engine::ScriptOf<Select1024> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   engine::Picture* a1024{nullptr};
   engine::Picture* b1024{nullptr};
   engine::Picture* c1024{nullptr};

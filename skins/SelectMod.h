@@ -2,13 +2,12 @@
 // from state::SelectModFields). Picking a skin also marks it as waiting for a rewarded video.
 #pragma once
 
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 #include "state/SelectModFields.h"
 
-class SelectMod : public engine::Script, public state::SelectModFields {
+class SelectMod : public engine::ScriptOf<SelectMod>, public state::SelectModFields {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
 
   void mod1();
   void mod2();

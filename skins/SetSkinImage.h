@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/engine/Elements.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/ScriptOf.h"
 
-class SetSkinImage : public engine::Script {
+class SetSkinImage : public engine::ScriptOf<SetSkinImage> {
  public:
   static const engine::ScriptType& scriptType();
-  const engine::ScriptType& type() const override { return scriptType(); }
   engine::Picture* one{nullptr};
   engine::Picture* one1{nullptr};
   engine::Picture* one2{nullptr};
