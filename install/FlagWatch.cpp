@@ -23,7 +23,8 @@ void FlagWatch::announce(const bool& flag) {
   // A copy, since a watch told may end itself or another; one that has ended is not told.
   const std::vector<FlagWatch*> told = watches();
   for (FlagWatch* watch : told) {
-    if (watch->flag_ == &flag && std::ranges::find(watches(), watch) != watches().end()) watch->changed_();
+    // Whether it still lives is asked first: the fields of one that has ended are freed memory.
+    if (std::ranges::find(watches(), watch) != watches().end() && watch->flag_ == &flag) watch->changed_();
   }
 }
 
