@@ -9,7 +9,7 @@ AdsDemo::AdsDemo()
     : navigation_(*this, {&s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8, &s9, &s10, &s11, &s12, &s13, &s14, &s15}),
       notice_(*this, toast),
       installBar_(*this, loadingImage, btnText,
-                  {.showVideoPage = [this] { Back(s15); }, .showReadyPage = [this] { navigation_.showReadyPage(); }}),
+                  {.showVideoPage = [this] { Back(navigation_.panel(app::Panel::installVideo)); }, .showReadyPage = [this] { navigation_.showReadyPage(); }}),
       rewards_(rewardClaims()),
       advertising_(*this, appKey, [this] { payForFinishedVideo(); }),
       consent_(*this, appKey, advertising_, [this] { start2scene(); }) {}
@@ -104,14 +104,14 @@ std::vector<ads::RewardDispatch::Claim> AdsDemo::rewardClaims() {
   std::vector<ads::RewardDispatch::Claim> claims{{&isDown, [this, notice] {
                                                startTask(load());
                                                startTask(saveskin->save1(notice));
-                                               Back(s12);
+                                               Back(navigation_.panel(app::Panel::installBar));
                                              }}};
   const std::array<bool*, 5> waiting{&SaveSkin::isSkin1, &SaveSkin::isSkin2, &SaveSkin::isSkin3, &SaveSkin::isSkin4,
                                      &SaveSkin::isSkin5};
   const std::array<engine::FrameTask (SaveSkin::*)(SaveSkin::WhenStored), 5> saves{
       &SaveSkin::save1, &SaveSkin::save2, &SaveSkin::save3, &SaveSkin::save4, &SaveSkin::save5};
   for (std::size_t skin = 0; skin < waiting.size(); ++skin) {
-    const int panel = 7 + static_cast<int>(skin);
+    const app::Panel panel = app::panelOfSkin(static_cast<int>(skin) + 1);
     claims.push_back({waiting[skin], [this, notice, save = saves[skin], panel] {
                         startTask((saveskin.get()->*save)(notice));
                         Back(navigation_.panel(panel));

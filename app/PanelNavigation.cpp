@@ -33,20 +33,22 @@ engine::FrameTask PanelNavigation::loadScene(engine::SceneObject* sc) {
 
 void PanelNavigation::BackSkin() {
   if (state::SelectModFields::SKIN < 1 || state::SelectModFields::SKIN > 5) return;
-  panel(14)->setActive(false);
-  panel(6 + state::SelectModFields::SKIN)->setActive(true);
+  panel(Panel::skinVideo)->setActive(false);
+  panel(panelOfSkin(state::SelectModFields::SKIN))->setActive(true);
 }
 
 void PanelNavigation::showReadyPage() {
-  for (int number = 1; number <= 12; ++number) panel(number)->setActive(false);
-  panel(13)->setActive(true);
-  panel(14)->setActive(false);
-  panel(15)->setActive(false);
+  for (int number = static_cast<int>(Panel::start); number < static_cast<int>(Panel::ready); ++number) {
+    panel(static_cast<Panel>(number))->setActive(false);
+  }
+  panel(Panel::ready)->setActive(true);
+  panel(Panel::skinVideo)->setActive(false);
+  panel(Panel::installVideo)->setActive(false);
 }
 
 void PanelNavigation::showHomePanel() {
-  panel(1)->setActive(false);
-  panel(2)->setActive(true);
+  panel(Panel::start)->setActive(false);
+  panel(Panel::home)->setActive(true);
 }
 
 }  // namespace app

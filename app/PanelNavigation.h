@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/Panel.h"
 #include "platform/engine/FrameTask.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Script.h"
@@ -14,14 +15,12 @@ namespace app {
 
 class PanelNavigation {
  public:
-  static constexpr int kPanels = 15;
   // The controller's fields s1 to s15, read at each change.
-  using Panels = std::array<engine::SceneObject* const*, kPanels>;
+  using Panels = std::array<engine::SceneObject* const*, kPanelCount>;
 
   PanelNavigation(const engine::Script& owner, Panels panels) : owner_(owner), panels_(panels) {}
 
-  // Panel 1 to 15.
-  engine::SceneObject* panel(int number) const { return *panels_.at(static_cast<std::size_t>(number - 1)); }
+  engine::SceneObject* panel(Panel role) const { return *panels_.at(static_cast<std::size_t>(role) - 1); }
 
   // Hides every panel, then shows that one (none for null).
   void Back(engine::SceneObject* scene);
