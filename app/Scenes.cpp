@@ -3,6 +3,7 @@
 #include "app/AdsDemo.h"
 #include "app/ScriptCatalog.h"
 #include "catalog/BuildSettings.h"
+#include "catalog/Palette.h"
 #include "platform/InstallPaths.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
@@ -30,7 +31,8 @@ std::string visiblePanels(const engine::Scene* scene) {
 
 const host::AppDefinition& definition() {
   const auto file = [](const char* name) {
-    return engine::sceneFileLayout(std::string(platform::install_paths::scenesDir) + "/" + name, scriptCatalog());
+    return engine::sceneFileLayout(std::string(platform::install_paths::scenesDir) + "/" + name, scriptCatalog(),
+                                   catalog::palette);
   };
   static const host::AppDefinition app{
       .title = "Block Mods & Skins",

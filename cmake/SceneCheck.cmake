@@ -6,8 +6,10 @@ target_link_libraries(modcatalog_scene_check PRIVATE modcatalog_app modcatalog_w
 
 file(GLOB_RECURSE modcatalog_scene_files CONFIGURE_DEPENDS "${MODCATALOG_SCENES_DIR}/*.json")
 set(modcatalog_scenes_stamp "${CMAKE_BINARY_DIR}/scenes.checked")
-add_custom_command(OUTPUT "${modcatalog_scenes_stamp}"
-                   COMMAND modcatalog_scene_check
+# The theme's colours as the record gives them, for the expected traces (tests/scenarios/check.sh).
+set(MODCATALOG_THEME_COLOURS "${CMAKE_BINARY_DIR}/theme_colours.txt")
+add_custom_command(OUTPUT "${modcatalog_scenes_stamp}" "${MODCATALOG_THEME_COLOURS}"
+                   COMMAND modcatalog_scene_check "${MODCATALOG_THEME_COLOURS}"
                    COMMAND "${CMAKE_COMMAND}" -E touch "${modcatalog_scenes_stamp}"
                    DEPENDS modcatalog_scene_check ${modcatalog_scene_files}
                    COMMENT "Checking the scene files"

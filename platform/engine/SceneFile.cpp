@@ -30,11 +30,18 @@ struct PendingBinding {
   SceneObject* object;
   const SceneJson* binding;
 };
+// An element whose colour the file gives by a palette entry's name, in the order of the file.
+struct PaletteUse {
+  SceneObject* object;
+  ElementKind element;
+  std::string entry;
+};
 
 class Builder {
  public:
-  Builder(Scene& scene, const std::string& path, const ScriptRegistry& registry, ExpandedScene expanded)
-      : scene_(scene), top_(path), registry_(registry), expanded_(std::move(expanded)) {}
+  Builder(Scene& scene, const std::string& path, const ScriptRegistry& registry, const Palette& palette,
+          ExpandedScene expanded)
+      : scene_(scene), top_(path), registry_(registry), palette_(palette), expanded_(std::move(expanded)) {}
 
   void build() {
     const SceneFields fields(expanded_.document, top_, "the file", {"scene", "templates", "root", "objects"});
@@ -86,11 +93,19 @@ class Builder {
     object.setActive(fields.flag("active").value_or(true));
   }
 
-  static Color colorOf(const SceneFields& fields) {
+  // A palette entry's name first, then a colour text; a named entry is remembered with its element.
+  Color colorOf(const SceneFields& fields, SceneObject& object, ElementKind element) {
     const auto text = fields.text("color");
     if (!text) return kWhite;
+    if (const auto named = palette_.find(*text)) {
+      paletteUses_.push_back({&object, element, std::string(*text)});
+      return *named;
+    }
     const auto color = parseHtmlColor(*text);
-    if (!color) fields.spot().fail("'color' takes a colour such as \"#RRGGBB\", not " + quotedInMessage(*text));
+    if (!color) {
+      const std::string entries = palette_.entries().empty() ? "" : "an entry of the palette (" + palette_.names() + ") or ";
+      fields.spot().fail("'color' takes " + entries + "a colour such as \"#RRGGBB\", not " + quotedInMessage(*text));
+    }
     return *color;
   }
 
@@ -116,7 +131,7 @@ class Builder {
     if (!fields.flag("mirror").value_or(true)) object.setMirroring(Mirroring::Never);
     if (const SceneJson* node = fields.object("image")) {
       const SceneFields image(*node, spot.group("image"), "", {"color", "corner", "fill", "amount", "touch", "animation"});
-      Image& added = object.addImage(colorOf(image));
+      Image& added = object.addImage(colorOf(image, object, ElementKind::Image));
       added.setTouch(touchOf(image));
       added.setAnimation(choiceOf(image, "animation", Animation::None, {{"dots", Animation::LoadingDots}}));
       added.setCornerRadius(image.number("corner", kExtent).value_or(0));
@@ -131,14 +146,14 @@ class Builder {
       const SceneFields picture(*node, spot.group("picture"), "", {"asset", "color", "style", "touch"});
       Picture& added = object.addPicture(picture.requiredText("asset"));
       added.setTouch(touchOf(picture));
-      added.setColor(colorOf(picture));
+      added.setColor(colorOf(picture, object, ElementKind::Picture));
       added.setStyle(choiceOf(picture, "style", PictureStyle::Plain,
                               {{"plain", PictureStyle::Plain}, {"pixel", PictureStyle::PixelArt}, {"skin", PictureStyle::SkinFigure}}));
     }
     if (const SceneJson* node = fields.object("label")) {
       const SceneFields label(*node, spot.group("label"), "", {"text", "color", "size", "align", "bold"});
       TextLabel& added = object.addLabel(label.text("text").value_or(""));
-      added.setColor(colorOf(label));
+      added.setColor(colorOf(label, object, ElementKind::Label));
       const auto alignment = choiceOf(label, "align", TextAlignment::Centre,
                                       {{"start", TextAlignment::Start}, {"centre", TextAlignment::Centre}, {"end", TextAlignment::End}});
       added.style(label.wholeNumber("size", 1, kLargestFontSize).value_or(28), alignment, label.flag("bold").value_or(false));
@@ -195,14 +210,8 @@ class Builder {
         const ReferenceListEntry* entry = type.referenceList(field);
         if (entry == nullptr) spot.fail(type.name() + " has no list " + quotedInMessage(field));
         const std::string named = type.name() + "." + field;
-        if (!targets.is_array()) spot.fail(named + " takes a list of object names, not " + describeKind(targets));
-        std::vector<SceneObject*> objects;
-        for (const SceneJson& target : targets) {
-          SceneObject& object = objectNamed(target, spot, named);
-          expectElement(object, entry->element, spot, named);
-          objects.push_back(&object);
-        }
-        entry->assign(*pending.script, objects);
+        entry->assign(*pending.script, targets.is_object() ? objectsColoured(targets, entry->element, spot, named)
+                                                           : objectsNamed(targets, entry->element, spot, named));
       }
     }
     if (const SceneJson* texts = fields.object("texts")) {
@@ -216,6 +225,39 @@ class Builder {
         }
       }
     }
+  }
+
+  std::vector<SceneObject*> objectsNamed(const SceneJson& targets, ElementKind element, const SceneFileSpot& spot,
+                                         const std::string& named) const {
+    if (!targets.is_array()) {
+      spot.fail(named + " takes a list of object names, or {\"colored\": ENTRY}, not " + describeKind(targets));
+    }
+    std::vector<SceneObject*> objects;
+    for (const SceneJson& target : targets) {
+      SceneObject& object = objectNamed(target, spot, named);
+      expectElement(object, element, spot, named);
+      objects.push_back(&object);
+    }
+    return objects;
+  }
+
+  // {"colored": ENTRY}: every element of the list's kind whose colour the file gives as that entry of
+  // the palette, in the order of the file.
+  std::vector<SceneObject*> objectsColoured(const SceneJson& targets, ElementKind element, const SceneFileSpot& spot,
+                                            const std::string& named) const {
+    const auto entry = targets.find("colored");
+    if (targets.size() != 1 || entry == targets.end() || !entry->is_string()) {
+      spot.fail(named + " takes a list of object names, or {\"colored\": ENTRY}, not " + shown(targets));
+    }
+    const std::string& name = entry->get_ref<const std::string&>();
+    if (!palette_.find(name)) {
+      spot.fail(named + ": " + quotedInMessage(name) + " is no entry of the palette (" + palette_.names() + ")");
+    }
+    std::vector<SceneObject*> objects;
+    for (const PaletteUse& use : paletteUses_) {
+      if (use.element == element && use.entry == name) objects.push_back(use.object);
+    }
+    return objects;
   }
 
   void bind(const PendingBinding& pending) {
@@ -249,7 +291,9 @@ class Builder {
   Scene& scene_;
   SceneFileSpot top_;
   const ScriptRegistry& registry_;
+  const Palette& palette_;
   ExpandedScene expanded_;
+  std::vector<PaletteUse> paletteUses_;
   std::vector<PendingScript> scripts_;
   std::vector<PendingBinding> bindings_;
   std::map<std::string, Script*, std::less<>> scriptsById_;
@@ -257,12 +301,14 @@ class Builder {
 
 }  // namespace
 
-void layOutFromFile(Scene& scene, const std::string& path, const ScriptRegistry& registry) {
-  Builder(scene, path, registry, expandTemplates(readSceneJson(path), path)).build();
+void layOutFromFile(Scene& scene, const std::string& path, const ScriptRegistry& registry, const Palette& palette) {
+  Builder(scene, path, registry, palette, expandTemplates(readSceneJson(path), path)).build();
 }
 
-SceneLayout sceneFileLayout(std::string path, const ScriptRegistry& registry) {
-  return [path = std::move(path), &registry](Scene& scene) { layOutFromFile(scene, path, registry); };
+SceneLayout sceneFileLayout(std::string path, const ScriptRegistry& registry, PaletteSource palette) {
+  return [path = std::move(path), &registry, palette = std::move(palette)](Scene& scene) {
+    layOutFromFile(scene, path, registry, palette ? palette() : Palette{});
+  };
 }
 
 }  // namespace engine

@@ -6,16 +6,18 @@
 
 #include <string>
 
+#include "platform/engine/Palette.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneFileError.h"
 #include "platform/engine/ScriptRegistry.h"
 
 namespace engine {
 
-// Lays the scene out from the file; throws SceneFileError.
-void layOutFromFile(Scene& scene, const std::string& path, const ScriptRegistry& registry);
+// Lays the scene out from the file, its colours named from `palette`; throws SceneFileError.
+void layOutFromFile(Scene& scene, const std::string& path, const ScriptRegistry& registry, const Palette& palette = {});
 
-// A layout that reads the file each time its scene is loaded, so an edited file shows at the next load.
-SceneLayout sceneFileLayout(std::string path, const ScriptRegistry& registry);
+// A layout that reads the file, and takes a palette, each time its scene is loaded, so an edited file
+// or theme shows at the next load.
+SceneLayout sceneFileLayout(std::string path, const ScriptRegistry& registry, PaletteSource palette = {});
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // switches; the theme colours each group on its own; the skin view; the drag steps and limits.
 #include "app/Scenes.h"
 #include "catalog/ModConfig.h"
+#include "catalog/Palette.h"
 #include "catalog/SetGameName.h"
 #include "platform/engine/PointerInput.h"
 #include "skins/ScrollImage.h"
@@ -89,12 +90,13 @@ TEST_F(CatalogViewsTest, TheModListShowsTheEnglishTitleOnlyWhereTheNameSwitchIsO
 TEST_F(CatalogViewsTest, EachThemeGroupIsColouredOnItsOwn) {
   const std::string_view saved = ModConfig::ButtonColor;
   ModConfig::ButtonColor = "";
+  const engine::Color laidOut = *catalog::palette().find(catalog::theme_entry::primary);
   start();
   ModConfig::ButtonColor = saved;
-  EXPECT_EQ(app().object("homeMods").image()->color(), (engine::Color{0xEA, 0x07, 0x00, 0xFF})) << "as laid out";
+  EXPECT_EQ(app().object("homeMods").image()->color(), laidOut) << "as laid out";
   EXPECT_TRUE(app().linesWith("color homeMods").empty());
-  EXPECT_EQ(app().object("s3Title").label()->color(), (engine::Color{0x46, 0xB0, 0x40, 0xFF}));
-  EXPECT_EQ(app().object("installBar").image()->color(), (engine::Color{0xBA, 0xB3, 0x2F, 0xFF}));
+  EXPECT_EQ(app().object("s3Title").label()->color(), engine::parseHtmlColor(ModConfig::TextButtonColor));
+  EXPECT_EQ(app().object("installBar").image()->color(), engine::parseHtmlColor(ModConfig::ColorProgressBar));
   EXPECT_TRUE(app().traceOf("error").empty());
 }
 

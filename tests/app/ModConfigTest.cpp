@@ -2,6 +2,7 @@
 // their forms, colours that parse to the theme's channels, file names with the right endings.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -39,15 +40,13 @@ TEST(ModConfig, KeyAndPolicyAddressHaveTheirForms) {
   EXPECT_TRUE(std::regex_match(std::string(ModConfig::privacyPolicyURL), std::regex("https://[^/ ]+(/[^ ]*)?")));
 }
 
-TEST(ModConfig, ThemeColoursParseToTheirChannels) {
-  struct ThemeCase {
-    std::string_view text;
-    engine::Color channels;
-  };
-  const ThemeCase cases[] = {{ModConfig::ButtonColor, {234, 7, 0, 255}},
-                             {ModConfig::TextButtonColor, {70, 176, 64, 255}},
-                             {ModConfig::ColorProgressBar, {186, 179, 47, 255}}};
-  for (const auto& theme : cases) EXPECT_EQ(engine::parseHtmlColor(theme.text), theme.channels) << theme.text;
+// A maker may give any colour: the record's own form is "#RRGGBB", which the theme reads as opaque.
+TEST(ModConfig, ThemeColoursAreOpaqueSixDigitColours) {
+  for (const std::string_view text : {ModConfig::ButtonColor, ModConfig::TextButtonColor, ModConfig::ColorProgressBar}) {
+    ASSERT_TRUE(std::regex_match(std::string(text), std::regex("#[0-9A-Fa-f]{6}"))) << text;
+    const auto channel = [text](std::size_t at) { return static_cast<std::uint8_t>(std::stoi(std::string(text.substr(at, 2)), nullptr, 16)); };
+    EXPECT_EQ(engine::parseHtmlColor(text), (engine::Color{channel(1), channel(3), channel(5), 255})) << text;
+  }
 }
 
 TEST(ModConfig, FileNamesAreBareNamesWithTheGameAndPictureEndings) {

@@ -328,4 +328,72 @@ TEST_F(SceneFileTest, AFaultIsAnErrorNamingTheFileTheObjectAndTheKey) {
   EXPECT_FALSE(faultOf(sound).has_value());
 }
 
+// A scene that names its colours from a palette: each element takes its entry's colour, a list given
+// as {"colored": ENTRY} holds the elements of its kind that name that entry, in the order of the
+// file, and a name the palette does not hold is a fault that lists the entries.
+class PaletteSceneTest : public SceneFileTest {
+ protected:
+  PaletteSceneTest() {
+    palette.set("primary", {0x10, 0x60, 0xE0, 0xFF});
+    palette.set("text", {0xF0, 0xF4, 0xF8, 0xFF});
+  }
+  static std::string scene(const std::string& list, const std::string& colour = "primary") {
+    return R"({"scene": 4, "objects": [
+      {"name": "first", "size": [10, 10], "image": {"color": ")" + colour + R"("}},
+      {"name": "caption", "size": [10, 10], "label": {"text": "a", "color": "primary"}},
+      {"name": "plain", "size": [10, 10], "image": {"color": "#102030"}},
+      {"name": "panel", "size": [10, 10], "image": {"color": "text"}, "children": [
+        {"name": "second", "size": [10, 10], "image": {"color": "primary"},
+         "scripts": [{"type": "Target", "id": "target", "lists": {"images": )" + list + R"(}}]}
+      ]}
+    ]})";
+  }
+  std::optional<std::string> layOut(const std::string& text) {
+    runtime.addScene(4, engine::sceneFileLayout(write(text), registry, [this] { return palette; }));
+    if (auto fault = runtime.checkLayout(4)) return fault;
+    runtime.loadSceneNow(4);
+    return std::nullopt;
+  }
+  Target& target() { return static_cast<Target&>(*runtime.currentScene()->find("second")->scripts().front()); }
+
+  engine::Palette palette;
+};
+
+TEST_F(PaletteSceneTest, ElementsTakeTheirEntrysColourAndAColouredListFindsThemInFileOrder) {
+  ASSERT_EQ(layOut(scene(R"({"colored": "primary"})")), std::nullopt);
+  const engine::Scene& laidOut = *runtime.currentScene();
+  EXPECT_EQ(laidOut.find("first")->image()->color(), (engine::Color{0x10, 0x60, 0xE0, 0xFF}));
+  EXPECT_EQ(laidOut.find("caption")->label()->color(), (engine::Color{0x10, 0x60, 0xE0, 0xFF}));
+  EXPECT_EQ(laidOut.find("panel")->image()->color(), (engine::Color{0xF0, 0xF4, 0xF8, 0xFF}));
+  const std::vector<engine::Image*> expected{laidOut.find("first")->image(), laidOut.find("second")->image()};
+  EXPECT_EQ(target().images, expected) << "images only, in the file's order; not the label, nor other entries";
+}
+
+TEST_F(PaletteSceneTest, TheColoursAreTheOnesThePaletteGivesAtEachLoad) {
+  ASSERT_EQ(layOut(scene(R"({"colored": "primary"})")), std::nullopt);
+  palette.set("primary", {0x22, 0x88, 0x33, 0xFF});
+  runtime.loadSceneNow(4);
+  EXPECT_EQ(runtime.currentScene()->find("first")->image()->color(), (engine::Color{0x22, 0x88, 0x33, 0xFF}));
+}
+
+TEST_F(PaletteSceneTest, ANameThePaletteDoesNotHoldIsAFaultNamingItsEntries) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"an element's colour", scene(R"(["first"])", "primry"),
+       "object 'first': image: 'color' takes an entry of the palette (primary, text) or a colour such as \"#RRGGBB\", not 'primry'"},
+      {"a coloured list", scene(R"({"colored": "accent"})"),
+       "object 'second': Target.images: 'accent' is no entry of the palette (primary, text)"},
+      {"a list of another form", scene(R"({"colour": "primary"})"),
+       "object 'second': Target.images takes a list of object names, or {\"colored\": ENTRY}, not "},
+  };
+  for (const auto& [name, text, expected] : cases) {
+    const auto fault = layOut(text);
+    ASSERT_TRUE(fault.has_value()) << name;
+    EXPECT_NE(fault->find(expected), std::string::npos) << name << ": " << *fault;
+  }
+}
+
 }  // namespace

@@ -7,13 +7,13 @@
 #include "platform/engine/PointerInput.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "support/MainScene.h"
+#include "support/ThemeColours.h"
 
 namespace {
 
 using testing_support::MainSceneTest;
 
 constexpr engine::Color kArrowButton{44, 58, 77, 255};
-constexpr engine::Color kBar{186, 179, 47, 255};
 
 bool near(engine::Color actual, engine::Color expected) {
   return std::abs(actual.r - expected.r) <= 6 && std::abs(actual.g - expected.g) <= 6 && std::abs(actual.b - expected.b) <= 6;
@@ -80,7 +80,7 @@ TEST_P(MirroredLayoutTest, ABarFillsFromTheLayoutsStartSide) {
   float first = bar.x + bar.width;
   float last = bar.x;
   for (float x = bar.x; x < bar.x + bar.width; ++x) {
-    if (!near(at(x, y), kBar)) continue;
+    if (!near(at(x, y), testing_support::paletteColour(catalog::theme_entry::progress))) continue;
     ++filled;
     first = std::min(first, x);
     last = std::max(last, x);

@@ -10,6 +10,7 @@
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/PixelArt.h"
 #include "support/MainScene.h"
+#include "support/ThemeColours.h"
 
 namespace {
 
@@ -34,16 +35,17 @@ TEST_F(RenderTest, AButtonIsDrawnInItsColourAndAHiddenPanelIsNotDrawn) {
   draw();
   const engine::Rect button = rectOf("homeMods");
   const float y = button.y + button.height / 2;
-  EXPECT_TRUE(near(at(button.x + 30, y), {234, 7, 0, 255})) << engine::toHex(at(button.x + 30, y));
+  const engine::Color primary = testing_support::paletteColour(catalog::theme_entry::primary);
+  EXPECT_TRUE(near(at(button.x + 30, y), primary)) << engine::toHex(at(button.x + 30, y));
   controller().Back(panel(3));
   draw();
-  EXPECT_FALSE(near(at(button.x + 30, y), {234, 7, 0, 255})) << "s2 is hidden";
+  EXPECT_FALSE(near(at(button.x + 30, y), primary)) << "s2 is hidden";
 }
 
 TEST_F(RenderTest, TheBarFillsFromTheLeftByItsFillAmount) {
   controller().Back(panel(12));
   const engine::Rect bar = rectOf("installBar");
-  const engine::Color barColour{186, 179, 47, 255};
+  const engine::Color barColour = testing_support::paletteColour(catalog::theme_entry::progress);
   for (float fill : {0.25F, 0.5F, 1.0F}) {
     controller().loadingImage->setFillAmount(fill);
     draw();
@@ -60,13 +62,13 @@ TEST_F(RenderTest, TheBarFillsFromTheLeftByItsFillAmount) {
 TEST_F(RenderTest, ARoundedCornersEdgePixelsArePartlyCovered) {
   draw();
   const engine::Rect button = rectOf("homeMods");
-  const engine::Color panel{24, 32, 44, 255};
-  const engine::Color red{234, 7, 0, 255};
+  const engine::Color panel = testing_support::paletteColour("background");
+  const engine::Color primary = testing_support::paletteColour(catalog::theme_entry::primary);
   int blended = 0;
   for (int row = 0; row < 44; ++row) {
     for (int column = 0; column < 44; ++column) {
       const engine::Color pixel = at(button.x + static_cast<float>(column), button.y + static_cast<float>(row));
-      if (pixel.r > panel.r + 20 && pixel.r < red.r - 20) ++blended;
+      if (testing_support::blendOf(pixel, panel, primary)) ++blended;
     }
   }
   // The quarter circle's arc crosses about 62 pixels of the 44 x 44 corner.
@@ -230,7 +232,9 @@ TEST_F(RenderTest, TheServicesFacesCoverTheApp) {
   overlays.advertisement = 3;
   draw(overlays);
   const engine::Rect button = rectOf("homeMods");
-  EXPECT_FALSE(near(at(button.x + 30, button.y + button.height / 2), {234, 7, 0, 255})) << "an interstitial hides the app";
+  EXPECT_FALSE(near(at(button.x + 30, button.y + button.height / 2),
+                   testing_support::paletteColour(catalog::theme_entry::primary)))
+      << "an interstitial hides the app";
   overlays = {};
   overlays.consentForm = true;
   draw(overlays);

@@ -8,6 +8,7 @@
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/PixelArt.h"
 #include "support/MainScene.h"
+#include "support/ThemeColours.h"
 
 namespace {
 
@@ -91,14 +92,14 @@ TEST(PixelArtFitTest, ArtThatFitsItsBoxOnTheCanvasKeepsItsSizeInASmallerWindow) 
 TEST_F(ScaledCanvasTest, RoundedCornersStaySmooth) {
   draw();
   const SDL_Rect button = windowBox("homeMods");
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
+  const engine::Color panel = testing_support::paletteColour("background");
+  const engine::Color primary = testing_support::paletteColour(catalog::theme_entry::primary);
+  engine::Color drawn;
   int blended = 0;
   for (int y = button.y; y < button.y + 40; ++y) {
     for (int x = button.x; x < button.x + 40; ++x) {
-      SDL_GetRGB(pixel(x, y), surface_->format, &r, &g, &b);
-      blended += r > 24 + 20 && r < 234 - 20 ? 1 : 0;
+      SDL_GetRGB(pixel(x, y), surface_->format, &drawn.r, &drawn.g, &drawn.b);
+      blended += testing_support::blendOf(drawn, panel, primary) ? 1 : 0;
     }
   }
   EXPECT_GT(blended, 30);

@@ -4,12 +4,15 @@
 # data directory and the assets directory given fourth (the built assets); a line "# options: ..."
 # in the scenario adds the host's options. In the trace and stderr the two directories are written
 # @DATA@ and @ASSETS@, so that expected traces do not depend on where the tree lies. A file .exit
-# holds an expected exit code other than 0, and .stderr the expected message.
+# holds an expected exit code other than 0, and .stderr the expected message. The theme's colours,
+# read from the file given fifth ("ENTRY #RRGGBBAA" lines), are written @ENTRY@, so that expected
+# traces follow the configuration record instead of holding its colours.
 set -uo pipefail
 binary=$1
 scenario=$2
 base=${3:-${scenario%.txt}}
 assets=${4:-}
+theme=${5:-}
 data=$(mktemp -d)
 actual=$(mktemp)
 errors=$(mktemp)
@@ -24,6 +27,11 @@ placeholders() {
   local file=$1
   sed -i "s#$data#@DATA@#g" "$file"
   [ -n "$assets" ] && sed -i "s#$assets#@ASSETS@#g" "$file"
+  if [ -n "$theme" ]; then
+    while read -r entry colour; do
+      sed -i "s/$colour\b/@$entry@/g" "$file"
+    done <"$theme"
+  fi
   return 0
 }
 placeholders "$actual"
