@@ -122,6 +122,12 @@ def main():
     over = paired(app, true, difference, "start_app.txt")
     row("3 headless one-frame run, start to exit", spread(app, fmt_ns), f"{spread(true, fmt_ns)} (`true`)",
         f"+{spread(over, fmt_ns)}", "≤ ref + 2 ms (median of pairs)", median(over) <= 2e6, "headless")
+    # The floor of any C++ program: an empty main linked to the same shared libraries, in the same rounds.
+    empty = values(lines("start_empty_program.txt"), "median_ns", "start_empty_program.txt")
+    ours = paired(app, empty, difference, "start_app.txt")
+    row("3 headless one-frame run against an empty C++ program linked like it", spread(app, fmt_ns),
+        f"{spread(empty, fmt_ns)} (empty main)", f"+{spread(ours, fmt_ns)}", "≤ ref + 1 ms (median of pairs)",
+        median(ours) <= 1e6, "headless")
     linked = values(lines("start_linked_empty.txt"), "median_ns", "start_linked_empty.txt")
     row("3 (where) empty main linked to the drawing's libraries", fmt_ns(median(linked)), "—", "—", "—", None,
         "headless")

@@ -147,6 +147,7 @@ load_mark "$results/load_headless.txt" start
 for _ in $(seq "$starts"); do
   "$timer" 1 --quiet -- "$installed/modcatalog" --headless --scenario "$scratch/one_frame.txt" \
     --assets "$build/assets" --data-dir "$scratch/data" >>"$results/start_app.txt"
+  "$timer" 1 --quiet -- "$programs/modcatalog_empty_program" >>"$results/start_empty_program.txt"
   "$timer" 1 --quiet -- true >>"$results/start_true.txt"
 done
 load_mark "$results/load_headless.txt" end

@@ -99,6 +99,8 @@ def write_results(folder):
         # The program 1.5 ms over `true` in every round, though the medians of the lists differ by 3 ms.
         "start_app.txt": timer_lines([2_500_000, 5_500_000, 8_500_000]),
         "start_true.txt": timer_lines([1_000_000, 4_000_000, 7_000_000]),
+        # Against the empty program of the same rounds: 0.7, 0.6 and 0.9 ms over it.
+        "start_empty_program.txt": timer_lines([1_800_000, 4_900_000, 7_600_000]),
         "start_linked_empty.txt": timer_lines([5_000_000]),
         "demo.txt": timer_lines([10_000_000]),
         "demo_last_line.txt": "58.7 frame\n",
@@ -138,6 +140,8 @@ class Table(unittest.TestCase):
         headless = next(line for line in done.stdout.splitlines() if "headless one-frame run" in line)
         self.assertIn("+1.50 ms / 1.50 ms", headless)
         self.assertTrue(headless.endswith("| yes | 1.00 → 2.00 / 2 |"), headless)
+        floor = next(line for line in done.stdout.splitlines() if "against an empty C++ program" in line)
+        self.assertIn("| +700.0 µs / 860.0 µs | ≤ ref + 1 ms (median of pairs) | yes |", floor)
         export = next(line for line in done.stdout.splitlines() if "export of 256 MiB (read" in line)
         self.assertIn("1.00 × / 1.08 ×", export)
         # The window's rounds: 1.20, 1.10 and 1.00 ×, met; the lists' own medians would give 1.20 ×.
