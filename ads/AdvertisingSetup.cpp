@@ -4,10 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "state/AdsDemoFields.h"
 #include "catalog/ModConfig.h"
 #include "platform/engine/Runtime.h"
 #include "platform/services/Platform.h"
+#include "state/AdsDemoFields.h"
+#include "state/FlagWatch.h"
 
 using engine::logInfo;
 
@@ -149,14 +150,28 @@ void AdvertisingSetup::onInterstitialClosed() {
 
 void AdvertisingSetup::onInterstitialClicked() { logInfo("onInterstitialClicked"); }
 void AdvertisingSetup::onInterstitialExpired() { logInfo("onInterstitialExpired"); }
-void AdvertisingSetup::onRewardedVideoLoaded(bool) { logInfo("onRewardedVideoLoaded"); }
+void AdvertisingSetup::setRewardedVideoReady(bool ready) {
+  if (rewardedVideoReady == ready) return;
+  rewardedVideoReady = ready;
+  state::FlagWatch::announce(rewardedVideoReady);
+}
+
+void AdvertisingSetup::onRewardedVideoLoaded(bool) {
+  setRewardedVideoReady(true);
+  logInfo("onRewardedVideoLoaded");
+}
 
 void AdvertisingSetup::onRewardedVideoFailedToLoad() {
+  setRewardedVideoReady(false);
   logInfo("onRewardedVideoFailedToLoad");
   owner_.startTask(cacheReward());
 }
 
-void AdvertisingSetup::onRewardedVideoShowFailed() { logInfo("onRewardedVideoShowFailed"); }
+void AdvertisingSetup::onRewardedVideoShowFailed() {
+  setRewardedVideoReady(false);
+  logInfo("onRewardedVideoShowFailed");
+}
+
 void AdvertisingSetup::onRewardedVideoShown() { logInfo("onRewardedVideoShown"); }
 
 void AdvertisingSetup::onRewardedVideoFinished(double amount, std::string name) {
@@ -165,11 +180,16 @@ void AdvertisingSetup::onRewardedVideoFinished(double amount, std::string name) 
 }
 
 void AdvertisingSetup::onRewardedVideoClosed(bool finished) {
+  // The video is used up once it closes; the page under it reads so until the next has loaded.
+  setRewardedVideoReady(false);
   platform::advertising().cache(platform::ad_kind::rewardedVideo);
   logInfo(std::string("onRewardedVideoClosed. Finished - ") + (finished ? "True" : "False"));
 }
 
-void AdvertisingSetup::onRewardedVideoExpired() { logInfo("onRewardedVideoExpired"); }
+void AdvertisingSetup::onRewardedVideoExpired() {
+  setRewardedVideoReady(false);
+  logInfo("onRewardedVideoExpired");
+}
 void AdvertisingSetup::onRewardedVideoClicked() { logInfo("onRewardedVideoClicked"); }
 
 void AdvertisingSetup::writeExternalStorageResponse(int result) {

@@ -22,6 +22,11 @@ class AdvertisingSetup : public platform::BannerListener,
                          public platform::RewardedVideoListener,
                          public platform::PermissionListener {
  public:
+  // Whether the service holds a rewarded video ready to show, as its events last told (loaded, and
+  // not since closed, failed or expired); each change is announced to its watches (state::FlagWatch),
+  // so that a video page can say when there is none yet.
+  static constinit inline bool rewardedVideoReady{false};
+
   // `appKey` is read at each set-up; `payForFinishedVideo` runs when a rewarded video finishes.
   AdvertisingSetup(const engine::Script& owner, const std::string_view& appKey,
                    std::function<void()> payForFinishedVideo);
@@ -74,6 +79,8 @@ class AdvertisingSetup : public platform::BannerListener,
   void accessCoarseLocationResponse(int result) override;
 
  private:
+  static void setRewardedVideoReady(bool ready);
+
   void registerReceivers();
 
   const engine::Script& owner_;

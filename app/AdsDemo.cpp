@@ -89,13 +89,7 @@ void AdsDemo::start2scene() {
   navigation_.showHomePanel();
 }
 
-void AdsDemo::isSkinFalse() {
-  SaveSkin::isSkin1 = false;
-  SaveSkin::isSkin2 = false;
-  SaveSkin::isSkin3 = false;
-  SaveSkin::isSkin4 = false;
-  SaveSkin::isSkin5 = false;
-}
+void AdsDemo::isSkinFalse() { state::SaveSkinFields::stopWaiting(); }
 
 // A finished video pays for the install first, then for the lowest-numbered waiting skin. The notice
 // follows the gallery's report that the skin was stored, so a failed save shows none.

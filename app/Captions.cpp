@@ -18,6 +18,7 @@ const LocalizedText* named(std::string_view name) {
       {"watchToSave", &watchToSave},
       {"watchToInstall", &watchToInstall},
       {"watchVideo", &watchVideo},
+      {"noVideoYet", &noVideoYet},
       {"preparing", &preparing},
       {"pleaseWait", &pleaseWait},
       {"readyToInstall", &readyToInstall},

@@ -29,6 +29,11 @@ inline constexpr LocalizedText watchToInstall{"Watch a short video to install th
                                               "Mira un vídeo corto para instalar el mod",
                                               "Assista a um vídeo curto para instalar o mod",
                                               "شاهد فيديو قصيرًا لتثبيت المود"};
+inline constexpr LocalizedText noVideoYet{"No video is ready yet. Try again in a moment.",
+                                          "Видео пока не готово. Попробуйте чуть позже.",
+                                          "Aún no hay ningún vídeo listo. Inténtalo en un momento.",
+                                          "Ainda não há vídeo pronto. Tente de novo em instantes.",
+                                          "لا يوجد فيديو جاهز بعد. حاول مرة أخرى بعد قليل."};
 inline constexpr LocalizedText watchVideo{"Watch video", "Смотреть видео", "Ver vídeo", "Assistir ao vídeo",
                                           "مشاهدة الفيديو"};
 inline constexpr LocalizedText preparing{"Preparing the mod…", "Подготовка мода…", "Preparando el mod…",

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "install/FlagWatch.h"
 #include "platform/engine/ScriptOf.h"
+#include "state/FlagWatch.h"
 
 class GuideButtonCaption : public engine::ScriptOf<GuideButtonCaption> {
  public:
@@ -24,5 +24,5 @@ class GuideButtonCaption : public engine::ScriptOf<GuideButtonCaption> {
  private:
   void show() const;
 
-  std::optional<install::FlagWatch> completion_;
+  std::optional<state::FlagWatch> completion_;
 };

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "install/FlagWatch.h"
 #include "platform/engine/Elements.h"
 #include "platform/engine/ScriptOf.h"
+#include "state/FlagWatch.h"
 
 class InstallBarCaptions : public engine::ScriptOf<InstallBarCaptions> {
  public:
@@ -25,5 +25,5 @@ class InstallBarCaptions : public engine::ScriptOf<InstallBarCaptions> {
  private:
   void show() const;
 
-  std::optional<install::FlagWatch> completion_;
+  std::optional<state::FlagWatch> completion_;
 };

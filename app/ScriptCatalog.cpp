@@ -9,6 +9,7 @@
 #include "app/SceneBackKey.h"
 #include "app/Splash.h"
 #include "app/Splash1.h"
+#include "app/VideoPagePrompt.h"
 #include "app/backAndroid1.h"
 #include "app/load_notad.h"
 #include "catalog/SetAbout1.h"
@@ -33,6 +34,7 @@
 #include "skins/Select1024.h"
 #include "skins/SelectMod.h"
 #include "skins/SetSkinImage.h"
+#include "skins/WaitingSkinPage.h"
 
 namespace app {
 
@@ -49,6 +51,7 @@ const engine::ScriptRegistry& scriptCatalog() {
     scripts.add<SceneBackKey>();
     scripts.add<Splash>();
     scripts.add<Splash1>();
+    scripts.add<VideoPagePrompt>();
     scripts.add<sp>();
     scripts.add<ad>();
     scripts.add<MyAppStart>();
@@ -67,6 +70,7 @@ const engine::ScriptRegistry& scriptCatalog() {
     scripts.add<SelectMod>();
     scripts.add<Select1024>();
     scripts.add<SetSkinImage>();
+    scripts.add<WaitingSkinPage>();
     scripts.add<ScrollImage>();
     scripts.add<SaveSkin>();
     scripts.add<Stars>();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ads/AdvertisingSetup.h"
 #include "app/AdsDemo.h"
 #include "app/Splash.h"
 #include "app/Splash1.h"
@@ -21,7 +22,7 @@ namespace app {
 
 // Calls visit(name, field, value at process start) for each shared field, in the order of their
 // owners: the splash counters, the pick, the waiting skins, the controller's fields, the install
-// pages' completion flags.
+// pages' completion flags, whether a rewarded video is ready.
 template <class Visit>
 void visitSharedState(Visit&& visit) {
   visit("Splash.SceneNumber", Splash::SceneNumber, std::int32_t{0});
@@ -43,6 +44,7 @@ void visitSharedState(Visit&& visit) {
   visit("LoadFileMC_1.A", LoadFileMC_1::A, false);
   visit("LoadFileMC_2.A", LoadFileMC_2::A, false);
   visit("LoadFileMC_3.A", LoadFileMC_3::A, false);
+  visit("AdvertisingSetup.rewardedVideoReady", ads::AdvertisingSetup::rewardedVideoReady, false);
 }
 
 // Puts every shared field back to its value at process start.

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "install/FlagWatch.h"
 #include "install/ProgressFill.h"
 #include "state/AdsDemoFields.h"
+#include "state/FlagWatch.h"
 
 namespace install {
 
@@ -15,7 +15,7 @@ InstallBar::InstallBar(const engine::Script& owner, engine::Image* const& bar, e
 void InstallBar::reset() {
   state::AdsDemoFields::isDown = false;
   state::AdsDemoFields::LoadA = true;
-  FlagWatch::announce(state::AdsDemoFields::LoadA);
+  state::FlagWatch::announce(state::AdsDemoFields::LoadA);
 }
 
 void InstallBar::LoadingFile() {
@@ -26,7 +26,7 @@ void InstallBar::LoadingFile() {
   }
   pages_.showReadyPage();
   state::AdsDemoFields::LoadA = true;
-  FlagWatch::announce(state::AdsDemoFields::LoadA);
+  state::FlagWatch::announce(state::AdsDemoFields::LoadA);
 }
 
 void InstallBar::loadFile() {
@@ -38,7 +38,7 @@ engine::FrameTask InstallBar::load() {
   co_await install::fillInHundredSteps(bar_);
   if (buttonLabel_ != nullptr) buttonLabel_->setText("INSTALL");
   state::AdsDemoFields::LoadA = false;
-  FlagWatch::announce(state::AdsDemoFields::LoadA);
+  state::FlagWatch::announce(state::AdsDemoFields::LoadA);
 }
 
 }  // namespace install

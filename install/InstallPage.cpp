@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "install/FlagWatch.h"
 #include "install/InstallLabel.h"
 #include "install/ProgressFill.h"
 #include "platform/engine/Runtime.h"
+#include "state/FlagWatch.h"
 
 void InstallPage::LoadingFile() {
   if (!completed()) {
@@ -20,5 +20,5 @@ engine::FrameTask InstallPage::load() {
   whenFull();
   if (btnText != nullptr) btnText->setText(rules_.localisedLabel ? std::string(install::installLabel.now()) : "INSTALL");
   completed() = true;
-  install::FlagWatch::announce(completed());
+  state::FlagWatch::announce(completed());
 }

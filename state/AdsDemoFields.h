@@ -14,7 +14,7 @@ struct AdsDemoFields {
   // Set: the next finished rewarded video pays for the install.
   static constinit inline bool isDown{false};
   // Set: an install press asks for a rewarded video first; clear once the install bar has completed.
-  // Each change of it is announced to its watches (install::FlagWatch).
+  // Each change of it is announced to its watches (state::FlagWatch).
   static constinit inline bool LoadA{false};
   // Nothing reads or changes it after the class's set-up.
   static constinit inline bool A{false};

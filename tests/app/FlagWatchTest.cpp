@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "install/FlagWatch.h"
+#include "state/FlagWatch.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ TEST(FlagWatch, WatchesOfTheFlagAreToldInTheOrderTheyWereMade) {
   bool flag = false;
   bool other = false;
   std::string told;
-  install::FlagWatch first(flag, [&] { told += "first "; });
-  install::FlagWatch ofOther(other, [&] { told += "other "; });
-  install::FlagWatch second(flag, [&] { told += "second "; });
-  install::FlagWatch::announce(flag);
+  state::FlagWatch first(flag, [&] { told += "first "; });
+  state::FlagWatch ofOther(other, [&] { told += "other "; });
+  state::FlagWatch second(flag, [&] { told += "second "; });
+  state::FlagWatch::announce(flag);
   EXPECT_EQ(told, "first second ");
 }
 
@@ -27,28 +27,28 @@ TEST(FlagWatch, AWatchEndedByAnEarlierOneDuringAnAnnouncementIsNotTold) {
   bool flag = false;
   std::vector<std::string> told;
   // On the heap, so that a call into the ended watch is a use after free that the sanitizer stops.
-  std::unique_ptr<install::FlagWatch> later;
-  install::FlagWatch ending(flag, [&] {
+  std::unique_ptr<state::FlagWatch> later;
+  state::FlagWatch ending(flag, [&] {
     told.push_back("ending");
     later.reset();
   });
-  later = std::make_unique<install::FlagWatch>(flag, [&] { told.push_back("later"); });
-  install::FlagWatch::announce(flag);
+  later = std::make_unique<state::FlagWatch>(flag, [&] { told.push_back("later"); });
+  state::FlagWatch::announce(flag);
   EXPECT_EQ(told, std::vector<std::string>{"ending"});
-  install::FlagWatch::announce(flag);
+  state::FlagWatch::announce(flag);
   EXPECT_EQ(told, (std::vector<std::string>{"ending", "ending"}));
 }
 
 TEST(FlagWatch, AWatchMayEndItselfWhileItIsTold) {
   bool flag = false;
   int told = 0;
-  std::optional<install::FlagWatch> once;
+  std::optional<state::FlagWatch> once;
   once.emplace(flag, [&] {
     ++told;
     once.reset();
   });
-  install::FlagWatch::announce(flag);
-  install::FlagWatch::announce(flag);
+  state::FlagWatch::announce(flag);
+  state::FlagWatch::announce(flag);
   EXPECT_EQ(told, 1);
   EXPECT_FALSE(once.has_value());
 }

@@ -10,6 +10,7 @@
 
 #include "app/Captions.h"
 #include "app/LocalizedLabel.h"
+#include "app/VideoPagePrompt.h"
 #include "app/Scenes.h"
 #include "catalog/Language.h"
 #include "catalog/ModConfig.h"
@@ -85,6 +86,10 @@ std::vector<std::string> shippedTexts(engine::Scene& scene, engine::SceneObject&
   for (const auto& script : object.scripts()) {
     if (const auto* localized = dynamic_cast<const LocalizedLabel*>(script.get())) {
       if (const catalog::LocalizedText* caption = app::captions::named(localized->caption)) texts.emplace_back(caption->in(language));
+    }
+    if (const auto* prompt = dynamic_cast<const VideoPagePrompt*>(script.get())) {
+      if (const catalog::LocalizedText* caption = app::captions::named(prompt->caption)) texts.emplace_back(caption->in(language));
+      texts.emplace_back(app::captions::noVideoYet.in(language));
     }
   }
   forEachObject(scene.root(), [&](engine::SceneObject& holder) {

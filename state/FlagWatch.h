@@ -1,11 +1,11 @@
-// A watch on one of the install flags, told of each change in the moment it is made. A bar
-// completes in its fill task, which runs after the frame's scripts, so a caption that looked at the
-// flag each frame would change a frame after the bar; one that watches it changes with the bar.
+// A watch on one of the shared flags, told of each change in the moment its writer announces it. A
+// bar completes in its fill task, which runs after the frame's scripts, so a caption that looked at
+// the flag each frame would change a frame after the bar; one that watches it changes with the bar.
 #pragma once
 
 #include <functional>
 
-namespace install {
+namespace state {
 
 class FlagWatch {
  public:
@@ -23,4 +23,4 @@ class FlagWatch {
   std::function<void()> changed_;
 };
 
-}  // namespace install
+}  // namespace state

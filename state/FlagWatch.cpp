@@ -1,9 +1,9 @@
-#include "install/FlagWatch.h"
+#include "state/FlagWatch.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace install {
+namespace state {
 namespace {
 
 std::vector<FlagWatch*>& watches() {
@@ -28,4 +28,4 @@ void FlagWatch::announce(const bool& flag) {
   }
 }
 
-}  // namespace install
+}  // namespace state

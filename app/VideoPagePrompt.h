@@ -1,0 +1,28 @@
+// The prompt of a rewarded video's page: while a video is ready it asks the person to watch one (its
+// caption), and while none is, it says so and to try again in a moment; it turns in the moment one
+// has loaded or been used up, for as long as the page is in view. The page's button works whenever
+// a video is ready, so the prompt tells why a press now does nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/ScriptOf.h"
+#include "state/FlagWatch.h"
+
+class VideoPagePrompt : public engine::ScriptOf<VideoPagePrompt> {
+ public:
+  static const engine::ScriptType& scriptType();
+
+  // The caption that asks for the video, as scene files name it.
+  std::string caption;
+
+ protected:
+  void onBecameActive() override;
+  void onBecameInactive() override { readiness_.reset(); }
+
+ private:
+  void show() const;
+
+  std::optional<state::FlagWatch> readiness_;
+};
