@@ -16,9 +16,9 @@ inline constexpr LocalizedText install{"Install", "Установить", "Insta
 inline constexpr LocalizedText installTitle{"Install", "Установка", "Instalación", "Instalação", "تثبيت"};
 inline constexpr LocalizedText aboutMod{"About the mod", "О моде", "Sobre el mod", "Sobre o mod", "عن المود"};
 inline constexpr LocalizedText preview{"Preview", "Просмотр", "Vista previa", "Prévia", "معاينة"};
-inline constexpr LocalizedText back{"Back", "Назад", "Atrás", "Voltar", "رجوع"};
+inline constexpr LocalizedText back{"Back", "Назад", "Volver", "Voltar", "رجوع"};
 inline constexpr LocalizedText saveToGallery{"Save to Gallery", "Сохранить в галерею", "Guardar en la galería",
-                                             "Salvar na Galeria", "حفظ في المعرض"};
+                                             "Salvar na galeria", "حفظ في المعرض"};
 inline constexpr LocalizedText watchToSave{"Watch a short video to save this skin",
                                            "Посмотрите короткое видео, чтобы сохранить этот скин",
                                            "Mira un vídeo corto para guardar esta skin",
@@ -34,11 +34,11 @@ inline constexpr LocalizedText noVideoYet{"No video is ready yet. Try again in a
                                           "Aún no hay ningún vídeo listo. Inténtalo en un momento.",
                                           "Ainda não há vídeo pronto. Tente de novo em instantes.",
                                           "لا يوجد فيديو جاهز بعد. حاول مرة أخرى بعد قليل."};
-inline constexpr LocalizedText watchVideo{"Watch video", "Смотреть видео", "Ver vídeo", "Assistir ao vídeo",
+inline constexpr LocalizedText watchVideo{"Watch video", "Посмотреть видео", "Ver vídeo", "Assistir ao vídeo",
                                           "مشاهدة الفيديو"};
 inline constexpr LocalizedText preparing{"Preparing the mod…", "Подготовка мода…", "Preparando el mod…",
                                          "Preparando o mod…", "جارٍ تجهيز المود…"};
-inline constexpr LocalizedText pleaseWait{"Please wait…", "Подождите…", "Espera…", "Aguarde…", "يرجى الانتظار…"};
+inline constexpr LocalizedText pleaseWait{"Please wait…", "Подождите…", "Un momento…", "Aguarde…", "يرجى الانتظار…"};
 inline constexpr LocalizedText readyToInstall{"The mod is ready to install", "Мод готов к установке",
                                               "El mod está listo para instalar", "O mod está pronto para instalar",
                                               "المود جاهز للتثبيت"};
@@ -55,7 +55,7 @@ inline constexpr LocalizedText appSubtitle{"Mods and skins for Minecraft", "Мо
                                            "مودات ومظاهر للعبة Minecraft"};
 inline constexpr LocalizedText promise{"3 mods · 5 skins", "3 мода · 5 скинов", "3 mods · 5 skins", "3 mods · 5 skins",
                                        "3 مودات · 5 مظاهر"};
-inline constexpr LocalizedText rateUs{"Rate us", "Оценить приложение", "Valóranos", "Avalie o app", "قيّمنا"};
+inline constexpr LocalizedText rateUs{"Rate us", "Оценить приложение", "Valóranos", "Avalie o app", "تقييم التطبيق"};
 inline constexpr LocalizedText tapAStar{"Tap a star to rate", "Нажмите на звезду, чтобы оценить",
                                         "Toca una estrella para valorar", "Toque em uma estrela para avaliar",
                                         "اضغط على نجمة للتقييم"};
@@ -63,9 +63,9 @@ inline constexpr LocalizedText rateQuestion{"Enjoying the app? Rate it!", "Нр�
                                             "¿Te gusta la app? ¡Valórala!", "Curtiu o app? Avalie!",
                                             "هل أعجبك التطبيق؟ قيّمه!"};
 inline constexpr LocalizedText close{"Close", "Закрыть", "Cerrar", "Fechar", "إغلاق"};
-inline constexpr LocalizedText rateInStore{"Rate in the store", "Оценить", "Valorar en la tienda", "Avaliar na loja",
-                                           "قيّمنا في المتجر"};
-inline constexpr LocalizedText noThanks{"No, thanks", "Нет, спасибо", "No, gracias", "Não, obrigado", "لا، شكرًا"};
+inline constexpr LocalizedText rateInStore{"Rate in the store", "Оценить в магазине", "Valorar en la tienda", "Avaliar na loja",
+                                           "التقييم في المتجر"};
+inline constexpr LocalizedText noThanks{"No, thanks", "Нет, спасибо", "No, gracias", "Agora não", "لا، شكرًا"};
 inline constexpr LocalizedText dragToTurn{"Drag the picture up or down", "Потяните картинку вверх или вниз",
                                           "Arrastra la imagen hacia arriba o hacia abajo",
                                           "Arraste a imagem para cima ou para baixo", "اسحب الصورة لأعلى أو لأسفل"};
@@ -81,14 +81,14 @@ inline constexpr LocalizedText guideSteps{
     "1. Tap “Open in Minecraft” and let the game import the mod.\n2. Create a world, open its settings and "
     "turn the mod on under Add-Ons.\n3. Play and find the new blocks in your inventory.",
     "1. Нажмите «Открыть в Minecraft», и игра импортирует мод.\n2. Создайте мир, откройте его настройки и "
-    "включите мод в разделе «Дополнения».\n3. Играйте и ищите новые блоки в инвентаре.",
+    "включите мод в разделе «Дополнения».\n3. Играйте и найдите новые блоки в инвентаре.",
     "1. Toca «Abrir en Minecraft» y deja que el juego importe el mod.\n2. Crea un mundo, abre sus ajustes y "
     "activa el mod en Complementos.\n3. Juega y busca los bloques nuevos en tu inventario.",
     "1. Toque em “Abrir no Minecraft” e deixe o jogo importar o mod.\n2. Crie um mundo, abra as configurações e "
-    "ative o mod em Complementos.\n3. Jogue e encontre os blocos novos no inventário.",
+    "ative o mod em Complementos.\n3. Jogue e encontre os novos blocos no inventário.",
     "1. اضغط على «فتح في Minecraft» ودع اللعبة تستورد المود.\n2. أنشئ عالمًا، وافتح إعداداته، وفعّل المود من قسم "
     "الإضافات.\n3. العب وابحث عن الكتل الجديدة في مخزونك."};
-inline constexpr LocalizedText backToApp{"Back to the app", "Вернуться в приложение", "Volver a la app",
+inline constexpr LocalizedText backToApp{"Back to the app", "Вернуться в приложение", "Volver",
                                          "Voltar ao app", "العودة إلى التطبيق"};
 inline constexpr LocalizedText skin1{"Skin 1", "Скин 1", "Skin 1", "Skin 1", "المظهر 1"};
 inline constexpr LocalizedText skin2{"Skin 2", "Скин 2", "Skin 2", "Skin 2", "المظهر 2"};

@@ -36,41 +36,42 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
   static constinit inline text ModName2POR{"Móveis para sua cabana"};
   static constinit inline text ModName2ARA{"أثاث الكوخ الدافئ"};
   static constinit inline text ModName3EN{"Harvest Scarecrows"};
-  static constinit inline text ModName3RU{"Пугала для урожая"};
+  static constinit inline text ModName3RU{"Огородные пугала"};
   static constinit inline text ModName3ESP{"Espantapájaros de cosecha"};
   static constinit inline text ModName3POR{"Espantalhos da colheita"};
   static constinit inline text ModName3ARA{"فزّاعات الحصاد"};
 
   static constinit inline text AboutModeEN1{
       "Clockwork Lanterns adds three brass lanterns that wind themselves up at dusk and glow warm, cold or green until "
-      "sunrise. Stand them on the floor or hang them from a ceiling or a beam, and your village stays bright all night."};
+      "sunrise. Stand them on the floor or hang them from a ceiling or a beam, and your village stays bright all "
+      "night."};
   static constinit inline text AboutModeRU1{
       "Мод «Заводные фонари» добавляет три латунных фонаря, которые сами заводятся в сумерках и горят тёплым, холодным "
       "или зелёным светом до рассвета. Ставьте их на пол или вешайте под потолок или балку, и деревня будет освещена "
       "всю ночь."};
   static constinit inline text AboutModeSpanish1{
-      "Faroles de cuerda añade tres faroles de latón que se dan cuerda solos al anochecer y emiten luz cálida, fría o "
-      "verde hasta el amanecer. Ponlos en el suelo o cuélgalos del techo o de una viga: tu aldea estará iluminada toda "
-      "la noche."};
+      "El mod Faroles de cuerda añade tres faroles de latón que se dan cuerda solos al anochecer y emiten luz cálida, "
+      "fría o verde hasta el amanecer. Ponlos en el suelo o cuélgalos del techo o de una viga: tu aldea estará "
+      "iluminada toda la noche."};
   static constinit inline text AboutModePortuguese1{
-      "Lanternas de corda adiciona três lanternas de latão que se dão corda sozinhas ao anoitecer e brilham com luz "
-      "quente, fria ou verde até o amanhecer. Coloque-as no chão ou pendure-as no teto ou numa viga: sua vila fica "
+      "O mod Lanternas de corda adiciona três lanternas de latão que se dão corda sozinhas ao anoitecer e brilham com "
+      "luz quente, fria ou verde até o amanhecer. Coloque-as no chão ou pendure-as no teto ou numa viga: sua vila fica "
       "iluminada a noite toda."};
   static constinit inline text AboutModeArabic1{
-      "يضيف مود الفوانيس الآلية ثلاثة فوانيس من النحاس الأصفر تشدّ زنبركها بنفسها عند الغروب وتضيء بضوء دافئ أو بارد أو "
-      "أخضر حتى شروق الشمس. ضعها على الأرض أو علّقها تحت سقف أو عارضة، فتبقى قريتك مضاءة طوال الليل."};
+      "يضيف مود الفوانيس الآلية ثلاثة فوانيس من النحاس الأصفر تشدّ زنبركها بنفسها عند الغروب وتشعّ ضوءًا دافئًا أو "
+      "باردًا أو أخضر حتى شروق الشمس. ضعها على الأرض أو علّقها تحت سقف أو عارضة، فتبقى قريتك مضاءة طوال الليل."};
   static constinit inline text AboutModeEN1_2{
       "Use the tuning wrench on a lantern to switch it between warm, cold and green light. Place a lantern next to a "
       "note block and it rings a soft chime every morning. Craft two lanterns from gold nuggets, copper ingots and "
       "glowstone dust."};
   static constinit inline text AboutModeRU1_2{
-      "Ключом для настройки переключайте фонарь между тёплым, холодным и зелёным светом. Поставьте фонарь рядом с "
-      "нотным блоком, и каждое утро он будет тихо звенеть. Два фонаря делаются из золотых самородков, медных слитков и "
-      "светокаменной пыли."};
+      "Настроечным ключом переключайте цвет фонаря: тёплый, холодный или зелёный. Поставьте фонарь рядом с нотным "
+      "блоком, и каждое утро он будет тихо звенеть. Два фонаря делаются из золотых самородков, медных слитков и "
+      "светопыли."};
   static constinit inline text AboutModeSpanish1_2{
       "Con la llave de ajuste, cambia la luz de un farol entre cálida, fría y verde. Pon un farol junto a un bloque "
-      "musical y cada mañana tocará un suave carillón. Haz dos faroles con pepitas de oro, lingotes de cobre y polvo de "
-      "piedra luminosa."};
+      "musical y cada mañana tocará un suave carillón. Haz dos faroles con pepitas de oro, lingotes de cobre y polvo "
+      "de piedra luminosa."};
   static constinit inline text AboutModePortuguese1_2{
       "A chave de ajuste troca a luz de uma lanterna entre quente, fria e verde. Ao lado de um bloco musical, a "
       "lanterna toca um sininho suave toda manhã. Faça duas lanternas com pepitas de ouro, barras de cobre e pó de "
@@ -79,28 +80,28 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "استخدم مفتاح الضبط على الفانوس لتبدّل ضوءه بين الدافئ والبارد والأخضر. ضع فانوسًا بجانب كتلة النغمات وسيصدر "
       "رنينًا خفيفًا كل صباح. اصنع فانوسين من شذرات الذهب وسبائك النحاس وغبار حجر التوهج."};
   static constinit inline text AboutModeEN2{
-      "Cozy Cabin Furniture adds three pieces of furniture to Minecraft: a carpenter's bench, a cabin bookshelf and a "
-      "cast-iron stove that lights up the room. Each uses the game's own oak and iron textures, so it fits right in "
+      "Cozy Cabin Furniture adds three pieces of furniture to Minecraft: a carpenter’s bench, a cabin bookshelf and a "
+      "cast-iron stove that lights up the room. Each uses the game’s own oak and iron textures, so it fits right in "
       "with your cabins."};
   static constinit inline text AboutModeRU2{
-      "Набор «Уютная мебель для хижины» добавляет в Minecraft три предмета мебели: столярный верстак, книжную полку и "
-      "чугунную печь, которая освещает комнату. Всё выполнено в текстурах дуба и железа из игры и впишется в ваши "
-      "хижины."};
+      "Мод «Уютная мебель для хижины» добавляет в Minecraft три предмета мебели: столярный верстак, книжную полку и "
+      "чугунную печь, которая освещает комнату. Все предметы используют текстуры дуба и железа из игры, поэтому "
+      "впишутся в ваши хижины."};
   static constinit inline text AboutModeSpanish2{
       "Muebles para tu cabaña trae a Minecraft tres piezas: un banco de carpintero, una estantería y una estufa de "
-      "hierro fundido que ilumina la habitación. Todas usan el roble y el hierro del propio juego, así que encajan con "
-      "tus cabañas."};
+      "hierro fundido que ilumina la habitación. Todas usan las texturas de roble y hierro del juego, así que encajan "
+      "con tus cabañas."};
   static constinit inline text AboutModePortuguese2{
       "Móveis para sua cabana traz para o Minecraft três peças: uma bancada de carpinteiro, uma estante e um fogão de "
-      "ferro fundido que ilumina o cômodo. Todas usam o carvalho e o ferro do próprio jogo, então combinam com suas "
+      "ferro fundido que ilumina o cômodo. Todas usam as texturas de carvalho e ferro do jogo, então combinam com suas "
       "cabanas."};
   static constinit inline text AboutModeArabic2{
-      "تضيف حزمة أثاث الكوخ الدافئ إلى Minecraft ثلاث قطع لكوخك: طاولة نجارة ورف كتب وموقدًا من الحديد الزهر يضيء "
+      "يضيف مود أثاث الكوخ الدافئ إلى Minecraft ثلاث قطع لكوخك: طاولة نجارة ورف كتب وموقدًا من الحديد الزهر يضيء "
       "الغرفة. وكلها تستخدم خامات البلوط والحديد من اللعبة نفسها، لذلك تتناسق مع أكواخك."};
   static constinit inline text AboutModeEN2_2{
-      "Craft the carpenter's bench at a crafting table from logs, white wool and an iron ingot. The bench is its own "
-      "crafting station: craft the bookshelf there from logs, books and an iron nugget, and the stove from iron ingots, "
-      "coal and logs."};
+      "Craft the carpenter’s bench at a crafting table from logs, white wool and an iron ingot. The bench is its own "
+      "crafting station: craft the bookshelf there from logs, books and an iron nugget, and the stove from iron "
+      "ingots, coal and logs."};
   static constinit inline text AboutModeRU2_2{
       "Столярный верстак создаётся на обычном верстаке из брёвен, белой шерсти и железного слитка. А уже на нём "
       "делаются остальные: книжная полка — из брёвен, книг и железного самородка, а печь — из железных слитков, угля и "
@@ -120,35 +121,36 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "Harvest Scarecrows adds a straw scarecrow with outstretched arms and a wide hat to stand in your fields. It is "
       "made of straw, so keep it away from fire, and a shovel takes it down fastest when you want to move it."};
   static constinit inline text AboutModeRU3{
-      "Мод «Пугала для урожая» добавляет соломенное пугало с раскинутыми руками и широкой шляпой, которое будет стоять "
-      "на ваших полях. Оно из соломы, так что берегите его от огня, а переставлять его быстрее всего с помощью лопаты."};
+      "Мод «Огородные пугала» добавляет соломенное пугало с раскинутыми руками и широкополой шляпой, которое будет "
+      "стоять на ваших полях. Оно из соломы, так что берегите его от огня, а переставлять его быстрее всего с помощью "
+      "лопаты."};
   static constinit inline text AboutModeSpanish3{
-      "Espantapájaros de cosecha añade un espantapájaros de paja con los brazos abiertos y un sombrero de ala ancha "
-      "para tus campos. Es de paja, así que mantenlo lejos del fuego, y con una pala lo quitarás más rápido cuando "
-      "quieras moverlo."};
+      "Espantapájaros para tus cultivos añade un espantapájaros de paja con los brazos abiertos y un sombrero de ala "
+      "ancha para tus campos. Es de paja, así que mantenlo lejos del fuego, y con una pala lo quitarás más rápido "
+      "cuando quieras moverlo."};
   static constinit inline text AboutModePortuguese3{
       "Espantalhos da colheita adiciona um espantalho de palha de braços abertos e chapéu de aba larga para suas "
       "plantações. Ele é de palha, então mantenha-o longe do fogo, e uma pá o remove mais rápido quando você quiser "
       "mudá-lo de lugar."};
   static constinit inline text AboutModeArabic3{
-      "يضيف مود فزّاعات الحصاد فزّاعة من القش بذراعين ممدودتين وقبعة عريضة تقف في حقولك. وهي مصنوعة من القش، فأبعدها عن "
-      "النار، وإذا أردت نقلها فأسرع طريقة أن تزيلها بالمجرفة ثم تضعها حيث تشاء."};
+      "يضيف مود فزّاعات الحصاد فزّاعة من القش بذراعين ممدودتين وقبعة عريضة تقف في حقولك. وهي مصنوعة من القش، فأبعدها "
+      "عن النار، وإذا أردت نقلها فأسرع طريقة أن تزيلها بالمجرفة ثم تضعها حيث تشاء."};
   static constinit inline text AboutModeEN3_2{
       "Wheat, carrots and beetroot within 9 blocks of a scarecrow grow a little faster. Build one from hay bales, "
       "sticks and a carved pumpkin, and weave a straw hat from four wheat: it is worn like a helmet and gives a point "
       "of armor."};
   static constinit inline text AboutModeRU3_2{
-      "Пшеница, морковь и свёкла в радиусе 9 блоков от пугала растут немного быстрее. Пугало собирается из снопов сена, "
-      "палок и вырезанной тыквы, а шляпа плетётся из четырёх пучков пшеницы: её носят как шлем, и она даёт одно очко "
-      "брони."};
+      "Пшеница, морковь и свёкла в радиусе 9 блоков от пугала растут немного быстрее. Пугало собирается из снопов "
+      "сена, палок и вырезанной тыквы, а шляпа плетётся из четырёх пучков пшеницы: её носят как шлем, и она даёт одно "
+      "очко брони."};
   static constinit inline text AboutModeSpanish3_2{
-      "El trigo, la zanahoria y la remolacha a 9 bloques del espantapájaros crecen algo más rápido. Hazlo con fardos de "
-      "heno, palos y una calabaza tallada, y teje un sombrero con 4 espigas de trigo: se lleva como casco y da un punto "
-      "de armadura."};
+      "El trigo, la zanahoria y la remolacha a menos de 9 bloques del espantapájaros crecen algo más rápido. Hazlo con "
+      "fardos de heno, palos y una calabaza tallada, y teje un sombrero con cuatro espigas de trigo: se lleva como "
+      "casco y da un punto de armadura."};
   static constinit inline text AboutModePortuguese3_2{
-      "Trigo, cenouras e beterrabas a até 9 blocos de um espantalho crescem um pouco mais rápido. Monte-o com fardos de "
-      "feno, gravetos e uma abóbora esculpida, e trance um chapéu com quatro trigos: é usado como capacete e dá um "
-      "ponto de armadura."};
+      "Trigo, cenouras e beterrabas a até 9 blocos de um espantalho crescem um pouco mais rápido. Monte-o com fardos "
+      "de feno, gravetos e uma abóbora esculpida, e trance um chapéu com quatro unidades de trigo: é usado como "
+      "capacete e dá um ponto de armadura."};
   static constinit inline text AboutModeArabic3_2{
       "ينمو القمح والجزر والشمندر في حدود 9 كتل من الفزّاعة أسرع قليلًا. اصنعها من رزم التبن والعصي ويقطينة منحوتة، "
       "وانسج قبعة القش من أربع سنابل قمح: تُلبس مثل الخوذة وتمنح نقطة درع واحدة."};
