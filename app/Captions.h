@@ -31,7 +31,7 @@ inline constexpr LocalizedText watchToInstall{"Watch a short video to install th
                                               "شاهد فيديو قصيرًا لتثبيت المود"};
 inline constexpr LocalizedText noVideoYet{"No video is ready yet. Try again in a moment.",
                                           "Видео пока не готово. Попробуйте чуть позже.",
-                                          "Aún no hay ningún vídeo listo. Inténtalo en un momento.",
+                                          "Aún no hay ningún vídeo listo. Vuelve a intentarlo en un momento.",
                                           "Ainda não há vídeo pronto. Tente de novo em instantes.",
                                           "لا يوجد فيديو جاهز بعد. حاول مرة أخرى بعد قليل."};
 inline constexpr LocalizedText watchVideo{"Watch video", "Посмотреть видео", "Ver vídeo", "Assistir ao vídeo",
@@ -69,25 +69,24 @@ inline constexpr LocalizedText noThanks{"No, thanks", "Нет, спасибо", 
 inline constexpr LocalizedText dragToTurn{"Drag the picture up or down", "Потяните картинку вверх или вниз",
                                           "Arrastra la imagen hacia arriba o hacia abajo",
                                           "Arraste a imagem para cima ou para baixo", "اسحب الصورة لأعلى أو لأسفل"};
-inline constexpr LocalizedText guides{"Step-by-step guide", "Пошаговая инструкция", "Guía paso a paso",
-                                      "Guia passo a passo", "دليل خطوة بخطوة"};
-inline constexpr LocalizedText prepareGuide{"Prepare the guide", "Подготовить инструкцию", "Preparar la guía",
-                                            "Preparar o guia", "تجهيز الدليل"};
-inline constexpr LocalizedText openGuide{"Open the guide", "Открыть инструкцию", "Abrir la guía", "Abrir o guia",
-                                         "عرض الدليل"};
-inline constexpr LocalizedText guideTitle{"How to use your mod", "Как пользоваться модом", "Cómo usar tu mod",
-                                          "Como usar seu mod", "طريقة استخدام المود"};
+inline constexpr LocalizedText guides{"Install step by step", "Установка по шагам", "Instalar paso a paso",
+                                      "Instalar passo a passo", "التثبيت خطوة بخطوة"};
+// A guide's button before its bar has completed; afterwards the page's install label (install/InstallLabel.h).
+inline constexpr LocalizedText prepareInstall{"Get the mod ready", "Подготовить мод", "Preparar el mod",
+                                              "Preparar o mod", "تجهيز المود"};
+inline constexpr LocalizedText guideTitle{"Installing in Minecraft", "Установка в Minecraft", "Instalando en Minecraft",
+                                          "Instalando no Minecraft", "التثبيت في Minecraft"};
 inline constexpr LocalizedText guideSteps{
-    "1. Tap “Open in Minecraft” and let the game import the mod.\n2. Create a world, open its settings and "
-    "turn the mod on under Add-Ons.\n3. Play and find the new blocks in your inventory.",
-    "1. Нажмите «Открыть в Minecraft», и игра импортирует мод.\n2. Создайте мир, откройте его настройки и "
-    "включите мод в разделе «Дополнения».\n3. Играйте и найдите новые блоки в инвентаре.",
-    "1. Toca «Abrir en Minecraft» y deja que el juego importe el mod.\n2. Crea un mundo, abre sus ajustes y "
-    "activa el mod en Complementos.\n3. Juega y busca los bloques nuevos en tu inventario.",
-    "1. Toque em “Abrir no Minecraft” e deixe o jogo importar o mod.\n2. Crie um mundo, abra as configurações e "
-    "ative o mod em Complementos.\n3. Jogue e encontre os novos blocos no inventário.",
-    "1. اضغط على «فتح في Minecraft» ودع اللعبة تستورد المود.\n2. أنشئ عالمًا، وافتح إعداداته، وفعّل المود من قسم "
-    "الإضافات.\n3. العب وابحث عن الكتل الجديدة في مخزونك."};
+    "1. Minecraft opens and imports the mod.\n2. Create a world, open its settings and turn the mod on under "
+    "Add-Ons.\n3. Play and find the new blocks in your inventory.",
+    "1. Minecraft откроется и импортирует мод.\n2. Создайте мир, откройте его настройки и включите мод в разделе "
+    "«Дополнения».\n3. Играйте и найдите новые блоки в инвентаре.",
+    "1. Minecraft se abre e importa el mod.\n2. Crea un mundo, abre sus ajustes y activa el mod en "
+    "Complementos.\n3. Juega y busca los bloques nuevos en tu inventario.",
+    "1. O Minecraft abre e importa o mod.\n2. Crie um mundo, abra as configurações e ative o mod em "
+    "Complementos.\n3. Jogue e encontre os novos blocos no inventário.",
+    "1. تفتح Minecraft وتستورد المود.\n2. أنشئ عالمًا، وافتح إعداداته، وفعّل المود من قسم الإضافات.\n3. العب "
+    "وابحث عن الكتل الجديدة في مخزونك."};
 inline constexpr LocalizedText backToApp{"Back to the app", "Вернуться в приложение", "Volver",
                                          "Voltar ao app", "العودة إلى التطبيق"};
 inline constexpr LocalizedText skin1{"Skin 1", "Скин 1", "Skin 1", "Skin 1", "المظهر 1"};

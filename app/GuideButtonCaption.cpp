@@ -5,6 +5,7 @@
 
 #include "app/CaptionText.h"
 #include "app/Captions.h"
+#include "install/InstallLabel.h"
 #include "install/LoadFile.h"
 #include "install/LoadFileMC_2.h"
 #include "install/LoadFileMC_3.h"
@@ -38,5 +39,5 @@ void GuideButtonCaption::onBecameActive() {
 void GuideButtonCaption::show() const {
   const bool* completed = completionOf(page);
   if (completed == nullptr) return;
-  app::showCaption(object()->label(), (*completed ? app::captions::openGuide : app::captions::prepareGuide).now());
+  app::showCaption(object()->label(), *completed ? install::installLabel.now() : app::captions::prepareInstall.now());
 }

@@ -1,6 +1,7 @@
-// The caption of a guide's button says what its next press does: it prepares the guide (fills that
-// guide's bar) until the bar has completed once, and opens the guide from then on, for the rest of
-// the app's life, as the page's own completion flag does.
+// The caption of a guide's button says what its next press does: it gets the mod ready (fills that
+// guide's bar) until the bar has completed once, and from then on, for the rest of the app's life as
+// the page's own completion flag, it is the page's install label, which the page writes when its bar
+// completes: a press then loads the guide scene, which hands the mod to the game.
 #pragma once
 
 #include <optional>

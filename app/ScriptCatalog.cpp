@@ -21,6 +21,7 @@
 #include "install/LoadFileMC_1.h"
 #include "install/LoadFileMC_2.h"
 #include "install/LoadFileMC_3.h"
+#include "install/InstallOnStart.h"
 #include "install/down.h"
 #include "links/CloseRat.h"
 #include "links/CloseRatImage.h"
@@ -63,6 +64,7 @@ const engine::ScriptRegistry& scriptCatalog() {
     scripts.add<SetSelectModName>();
     scripts.add<SetGameName>();
     scripts.add<down>();
+    scripts.add<InstallOnStart>();
     scripts.add<LoadFile>();
     scripts.add<LoadFileMC_1>();
     scripts.add<LoadFileMC_2>();

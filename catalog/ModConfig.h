@@ -65,7 +65,7 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "note block and it rings a soft chime every morning. Craft two lanterns from gold nuggets, copper ingots and "
       "glowstone dust."};
   static constinit inline text AboutModeRU1_2{
-      "Настроечным ключом переключайте цвет фонаря: тёплый, холодный или зелёный. Поставьте фонарь рядом с нотным "
+      "Настроечным ключом переключайте свет фонаря: тёплый, холодный или зелёный. Поставьте фонарь рядом с нотным "
       "блоком, и каждое утро он будет тихо звенеть. Два фонаря делаются из золотых самородков, медных слитков и "
       "светопыли."};
   static constinit inline text AboutModeSpanish1_2{
@@ -88,13 +88,13 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "чугунную печь, которая освещает комнату. Все предметы используют текстуры дуба и железа из игры, поэтому "
       "впишутся в ваши хижины."};
   static constinit inline text AboutModeSpanish2{
-      "Muebles para tu cabaña trae a Minecraft tres piezas: un banco de carpintero, una estantería y una estufa de "
-      "hierro fundido que ilumina la habitación. Todas usan las texturas de roble y hierro del juego, así que encajan "
-      "con tus cabañas."};
+      "El mod Muebles para tu cabaña trae a Minecraft tres piezas: un banco de carpintero, una estantería y una estufa "
+      "de hierro fundido que ilumina la habitación. Todas usan las texturas de roble y hierro del juego, así que "
+      "encajan con tus cabañas."};
   static constinit inline text AboutModePortuguese2{
-      "Móveis para sua cabana traz para o Minecraft três peças: uma bancada de carpinteiro, uma estante e um fogão de "
-      "ferro fundido que ilumina o cômodo. Todas usam as texturas de carvalho e ferro do jogo, então combinam com suas "
-      "cabanas."};
+      "O mod Móveis para sua cabana traz para o Minecraft três peças: uma bancada de carpinteiro, uma estante e um "
+      "fogão de ferro fundido que ilumina o cômodo. Todas usam as texturas de carvalho e ferro do jogo, então combinam "
+      "com suas cabanas."};
   static constinit inline text AboutModeArabic2{
       "يضيف مود أثاث الكوخ الدافئ إلى Minecraft ثلاث قطع لكوخك: طاولة نجارة ورف كتب وموقدًا من الحديد الزهر يضيء "
       "الغرفة. وكلها تستخدم خامات البلوط والحديد من اللعبة نفسها، لذلك تتناسق مع أكواخك."};
@@ -125,11 +125,11 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "стоять на ваших полях. Оно из соломы, так что берегите его от огня, а переставлять его быстрее всего с помощью "
       "лопаты."};
   static constinit inline text AboutModeSpanish3{
-      "Espantapájaros para tus cultivos añade un espantapájaros de paja con los brazos abiertos y un sombrero de ala "
-      "ancha para tus campos. Es de paja, así que mantenlo lejos del fuego, y con una pala lo quitarás más rápido "
-      "cuando quieras moverlo."};
+      "El mod Espantapájaros para tus cultivos añade un espantapájaros de paja con los brazos abiertos y un sombrero "
+      "de ala ancha que vigilará tus campos. Es de paja, así que mantenlo lejos del fuego, y con una pala lo quitarás "
+      "más rápido cuando quieras moverlo."};
   static constinit inline text AboutModePortuguese3{
-      "Espantalhos da colheita adiciona um espantalho de palha de braços abertos e chapéu de aba larga para suas "
+      "O mod Espantalhos da colheita adiciona um espantalho de palha de braços abertos e chapéu de aba larga para suas "
       "plantações. Ele é de palha, então mantenha-o longe do fogo, e uma pá o remove mais rápido quando você quiser "
       "mudá-lo de lugar."};
   static constinit inline text AboutModeArabic3{

@@ -1,5 +1,8 @@
 // The controller's install button and bar: a press arms the install for a video, the finished video
 // fills the bar in exactly 100 steps over five seconds, and the next press moves on.
+#include "catalog/ModConfig.h"
+#include "install/InstallLabel.h"
+#include "skins/SelectMod.h"
 #include "support/MainScene.h"
 
 namespace {
@@ -70,7 +73,7 @@ TEST_F(MainSceneTest, ABarsCaptionChangesInTheFrameTheBarCompletes) {
     const char* completed;
   };
   for (const Case& shown : {Case{12, "installBar", "installPreparing", "The mod is ready to install"},
-                            Case{13, "guide1Bar", "guide1ButtonText", "Open the guide"}}) {
+                            Case{13, "guide1Bar", "guide1ButtonText", "Install"}}) {
     start();
     controller().Back(panel(shown.panel));
     if (shown.panel == 12) {
@@ -89,6 +92,30 @@ TEST_F(MainSceneTest, ABarsCaptionChangesInTheFrameTheBarCompletes) {
     }
     ASSERT_LT(frames, 400) << shown.bar << " did not complete";
     EXPECT_EQ(caption.text(), shown.completed) << shown.caption << " in the frame " << shown.bar << " completes";
+  }
+}
+
+// A guide's button reads the install label once its bar is full, and the scene its next press loads
+// does what the label says: it hands the chosen mod's package to the game.
+TEST_F(MainSceneTest, AGuidesInstallLabelLoadsASceneThatHandsTheModToTheGame) {
+  for (const char* language : {"en", "ar"}) {
+    testing_support::resetSharedState();
+    start();
+    app().device().setLanguage(language);
+    SelectMod::MOD = 3;
+    controller().Back(panel(13));
+    app().frames(1);
+    app().object("guide3Button").button()->press();
+    app().runFor(6);
+    EXPECT_EQ(app().object("guide3ButtonText").label()->text(), install::installLabel.now()) << language;
+    app().clearTrace();
+    app().object("guide3Button").button()->press();
+    app().runFor(1);
+    EXPECT_EQ(app().scene().buildNumber(), 21) << language;
+    const std::string handedOver = "open files/" + std::string(ModConfig::FileName3);
+    const auto opened = app().traceOf("open");
+    ASSERT_EQ(opened.size(), 1U) << language;
+    EXPECT_NE(opened.front().find(handedOver), std::string::npos) << opened.front();
   }
 }
 

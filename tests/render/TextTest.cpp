@@ -33,7 +33,7 @@ std::vector<std::string> everyText() {
         app::captions::watchVideo, app::captions::preparing, app::captions::ready, app::captions::openInGame, app::captions::saveNow,
         app::captions::privacyPolicy, app::captions::share, app::captions::appSubtitle, app::captions::promise, app::captions::rateUs,
         app::captions::rateQuestion, app::captions::close, app::captions::rateInStore, app::captions::noThanks, app::captions::dragToTurn,
-        app::captions::guides, app::captions::prepareGuide, app::captions::guideTitle, app::captions::guideSteps, app::captions::backToApp,
+        app::captions::guides, app::captions::prepareInstall, app::captions::guideTitle, app::captions::guideSteps, app::captions::backToApp,
         app::captions::skin1, app::captions::skin2, app::captions::skin3, app::captions::skin4, app::captions::skin5, catalog::savedToGallery}) {
     for (auto language : {catalog::Language::English, catalog::Language::Russian, catalog::Language::Spanish, catalog::Language::Portuguese,
                           catalog::Language::Arabic}) {
