@@ -1,9 +1,13 @@
 // Every control of the main scene can be reached by a finger where it is shown, and none under the
 // rating prompt can: a layout in which one control covers another, or the prompt lets a touch
-// through to the panel under it, fails here, whatever panel it is on.
+// through to the panel under it, fails here, whatever panel it is on. And every control of every
+// scene is big enough for a finger: its hit area, the object that carries the button, is at least
+// 48 dp each way (72 px at the canvas's 1.5 px a dp), whatever the drawn part inside it.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/Scenes.h"
 #include "links/Stars.h"
 #include "platform/engine/PointerInput.h"
 #include "support/MainScene.h"
@@ -82,6 +86,27 @@ TEST_F(TouchReachTest, ALitStarCoversItsPlainTwinAndTheActionShownIsReachable) {
   }
   for (const char* reachable : {"star11", "star55", "ratingMarket", "ratingDismiss"}) {
     EXPECT_FALSE(engine::touchRefusal(app().object(reachable)).has_value()) << reachable;
+  }
+}
+
+TEST(TouchSizeTest, EveryControlOfEverySceneIsAtLeastFortyEightDpEachWay) {
+  constexpr float kLeastHitPixels = 72;
+  for (const auto& [number, layout] : app::definition().scenes) {
+    testing_support::resetSharedState();
+    testing_support::RunningApp app;
+    host::addScenes(app.runtime(), app::definition());
+    app.runtime().loadSceneNow(number);
+    std::vector<engine::SceneObject*> controls;
+    const std::function<void(engine::SceneObject&)> collect = [&](engine::SceneObject& object) {
+      if (object.button() != nullptr) controls.push_back(&object);
+      for (const auto& child : object.children()) collect(*child);
+    };
+    collect(app.scene().root());
+    for (const engine::SceneObject* control : controls) {
+      const engine::Rect hit = control->canvasRect();
+      EXPECT_GE(hit.width, kLeastHitPixels) << "scene " << number << ": " << control->name() << " is " << hit.width << " px wide";
+      EXPECT_GE(hit.height, kLeastHitPixels) << "scene " << number << ": " << control->name() << " is " << hit.height << " px high";
+    }
   }
 }
 
