@@ -31,10 +31,7 @@ const engine::ScriptType& GuideButtonCaption::scriptType() {
   return table;
 }
 
-void GuideButtonCaption::onBecameActive() {
-  if (const bool* completed = completionOf(page)) completion_.emplace(*completed, [this] { show(); });
-  show();
-}
+const bool* GuideButtonCaption::followed() const { return completionOf(page); }
 
 void GuideButtonCaption::show() const {
   const bool* completed = completionOf(page);

@@ -4,13 +4,11 @@
 // completes: a press then loads the guide scene, which hands the mod to the game.
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/engine/ScriptOf.h"
-#include "state/FlagWatch.h"
+#include "app/FlagCaption.h"
 
-class GuideButtonCaption : public engine::ScriptOf<GuideButtonCaption> {
+class GuideButtonCaption : public app::FlagCaption<GuideButtonCaption> {
  public:
   static const engine::ScriptType& scriptType();
 
@@ -19,11 +17,6 @@ class GuideButtonCaption : public engine::ScriptOf<GuideButtonCaption> {
 
  protected:
   // The bar completes while the button is in view: the caption changes in that same frame.
-  void onBecameActive() override;
-  void onBecameInactive() override { completion_.reset(); }
-
- private:
-  void show() const;
-
-  std::optional<state::FlagWatch> completion_;
+  const bool* followed() const override;
+  void show() const override;
 };

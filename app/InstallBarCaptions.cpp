@@ -12,10 +12,7 @@ const engine::ScriptType& InstallBarCaptions::scriptType() {
   return table;
 }
 
-void InstallBarCaptions::onBecameActive() {
-  completion_.emplace(state::AdsDemoFields::LoadA, [this] { show(); });
-  show();
-}
+const bool* InstallBarCaptions::followed() const { return &state::AdsDemoFields::LoadA; }
 
 void InstallBarCaptions::show() const {
   // The bar is still filling for as long as a press would wait for a video.

@@ -4,13 +4,10 @@
 // controller when the bar completes) is left as it is.
 #pragma once
 
-#include <optional>
-
+#include "app/FlagCaption.h"
 #include "platform/engine/Elements.h"
-#include "platform/engine/ScriptOf.h"
-#include "state/FlagWatch.h"
 
-class InstallBarCaptions : public engine::ScriptOf<InstallBarCaptions> {
+class InstallBarCaptions : public app::FlagCaption<InstallBarCaptions> {
  public:
   static const engine::ScriptType& scriptType();
 
@@ -19,11 +16,6 @@ class InstallBarCaptions : public engine::ScriptOf<InstallBarCaptions> {
 
  protected:
   // The bar completes while the page is in view: the status changes in that same frame.
-  void onBecameActive() override;
-  void onBecameInactive() override { completion_.reset(); }
-
- private:
-  void show() const;
-
-  std::optional<state::FlagWatch> completion_;
+  const bool* followed() const override;
+  void show() const override;
 };

@@ -14,10 +14,7 @@ const engine::ScriptType& VideoPagePrompt::scriptType() {
   return table;
 }
 
-void VideoPagePrompt::onBecameActive() {
-  readiness_.emplace(ads::AdvertisingSetup::rewardedVideoReady, [this] { show(); });
-  show();
-}
+const bool* VideoPagePrompt::followed() const { return &ads::AdvertisingSetup::rewardedVideoReady; }
 
 void VideoPagePrompt::show() const {
   const catalog::LocalizedText* asking = app::captions::named(caption);

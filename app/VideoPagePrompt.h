@@ -4,13 +4,11 @@
 // a video is ready, so the prompt tells why a press now does nothing.
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/engine/ScriptOf.h"
-#include "state/FlagWatch.h"
+#include "app/FlagCaption.h"
 
-class VideoPagePrompt : public engine::ScriptOf<VideoPagePrompt> {
+class VideoPagePrompt : public app::FlagCaption<VideoPagePrompt> {
  public:
   static const engine::ScriptType& scriptType();
 
@@ -18,11 +16,6 @@ class VideoPagePrompt : public engine::ScriptOf<VideoPagePrompt> {
   std::string caption;
 
  protected:
-  void onBecameActive() override;
-  void onBecameInactive() override { readiness_.reset(); }
-
- private:
-  void show() const;
-
-  std::optional<state::FlagWatch> readiness_;
+  const bool* followed() const override;
+  void show() const override;
 };
