@@ -1,14 +1,20 @@
 // The renderer checked by pixels where that proves something: theme colours, a bar's filled width,
 // hidden panels, the notice. Tolerances allow for antialiased edges; no screen is compared whole.
 #include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include <SDL2/SDL_image.h>
 
+#include "app/Scenes.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/PixelArt.h"
+#include "skins/SelectMod.h"
 #include "support/MainScene.h"
 #include "support/ThemeColours.h"
 
@@ -161,6 +167,46 @@ TEST_F(RenderTest, TheModPagesPicturesFillTheirBoxes) {
     }
   }
   EXPECT_EQ(checked, 12) << "three previews and six screenshots on the page, three large previews";
+}
+
+// Pictures that play one role are drawn at one size: the pixel-art pictures of every scene, grouped
+// by their box and their name without its numbers (mod1Preview, mod2Preview, … or the guide scenes'
+// guidePicture), each group drawn at one size whatever each picture's number of cells.
+TEST(PictureSizeTest, PicturesThatPlayOneRoleAreDrawnAtOneSize) {
+  std::map<std::string, std::set<std::pair<float, float>>> sizes;
+  for (const auto& [number, layout] : app::definition().scenes) {
+    for (int mod = 1; mod <= 3; ++mod) {
+      testing_support::resetSharedState();
+      SelectMod::MOD = mod;
+      testing_support::RunningApp app;
+      host::addScenes(app.runtime(), app::definition());
+      app.runtime().loadSceneNow(number);
+      std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
+        const engine::Picture* picture = object.picture();
+        if (picture != nullptr && picture->style() == engine::PictureStyle::PixelArt) {
+          render::SurfaceHandle file(IMG_Load((std::string(MODCATALOG_TEST_ASSETS) + "/" + picture->assetPath()).c_str()));
+          ASSERT_TRUE(file) << picture->assetPath();
+          const int cell = render::pixelArtCell(file.get());
+          const engine::Rect box = object.canvasRect();
+          const SDL_FRect drawn = render::fitPixelArt(file->w / cell, file->h / cell,
+                                                      {0, 0, static_cast<int>(box.width), static_cast<int>(box.height)}, 1);
+          std::string role = object.name();
+          std::erase_if(role, [](char c) { return c >= '0' && c <= '9'; });
+          sizes["scene " + std::to_string(number >= 11 ? 11 : number) + " " + role + " in " +
+                std::to_string(static_cast<int>(box.width)) + "x" + std::to_string(static_cast<int>(box.height))]
+              .insert({drawn.w, drawn.h});
+        }
+        for (const auto& child : object.children()) visit(*child);
+      };
+      visit(app.scene().root());
+    }
+  }
+  ASSERT_FALSE(sizes.empty());
+  for (const auto& [role, drawn] : sizes) {
+    std::string shown;
+    for (const auto& [width, height] : drawn) shown += " " + std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height));
+    EXPECT_EQ(drawn.size(), 1U) << role << " is drawn at" << shown;
+  }
 }
 
 // The loading dots are drawn from the time alone: the same time gives the same pixels, and the
