@@ -194,7 +194,7 @@ void dragPastTheLimit(engine::PointerInput& input, const engine::SceneObject& fi
   }
 }
 
-TEST_F(CatalogViewsTest, AtBothLimitsEverySkinShowsInsideItsAreaAndItsMarkerStaysOnItsTrack) {
+TEST_F(CatalogViewsTest, AtBothLimitsEverySkinIsWholeInsideItsAreaAndItsMarkerStaysOnItsTrack) {
   start();
   for (int skin = 1; skin <= 5; ++skin) {
     const std::string n = std::to_string(skin);
@@ -207,13 +207,14 @@ TEST_F(CatalogViewsTest, AtBothLimitsEverySkinShowsInsideItsAreaAndItsMarkerStay
                                     app().object(("skin" + n + "Save").c_str()).canvasRect(),
                                     app().object(("skin" + n + "SaveNow").c_str()).canvasRect()};
     engine::PointerInput input(app().runtime());
+    float travelled[2] = {0, 0};
     for (const float dy : {3.0F, -3.0F}) {
       dragPastTheLimit(input, figure, dy);
       const std::string where = "skin " + n + (dy > 0 ? " at the upper limit" : " at the lower limit");
       EXPECT_FLOAT_EQ(figure.localPosition().y, dy > 0 ? 305 : -255) << where;
       const engine::Rect drawn = figure.canvasRect();
-      EXPECT_TRUE(area.contains(drawn.x + drawn.width / 2, drawn.y + drawn.height / 2)) << where;
-      EXPECT_TRUE(inside(figure.visibleRect(), area)) << where;
+      EXPECT_TRUE(inside(drawn, area)) << where << ": the whole character stays inside its area";
+      travelled[dy > 0 ? 0 : 1] = drawn.y;
       const engine::Rect marker = app().object(("skin" + n + "Marker").c_str()).canvasRect();
       EXPECT_TRUE(inside(marker, canvas)) << where;
       EXPECT_TRUE(marker.y >= track.y - marker.height / 2 && marker.y + marker.height <= track.y + track.height + marker.height / 2)
@@ -223,6 +224,7 @@ TEST_F(CatalogViewsTest, AtBothLimitsEverySkinShowsInsideItsAreaAndItsMarkerStay
         EXPECT_FALSE(overlap(marker, control)) << where;
       }
     }
+    EXPECT_GT(travelled[1] - travelled[0], 200) << "skin " << n << ": a drag visibly moves the character";
   }
 }
 
