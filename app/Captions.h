@@ -8,7 +8,8 @@ namespace app::captions {
 
 using catalog::LocalizedText;
 
-inline constexpr LocalizedText loading{"Loading…", "Загрузка…", "Cargando…", "Carregando…", "جارٍ التحميل…"};
+// Beside the loading dots, which are its ellipsis.
+inline constexpr LocalizedText loading{"Loading", "Загрузка", "Cargando", "Carregando", "جارٍ التحميل"};
 inline constexpr LocalizedText mods{"Mods", "Моды", "Mods", "Mods", "المودات"};
 inline constexpr LocalizedText skins{"Skins", "Скины", "Skins", "Skins", "المظاهر"};
 inline constexpr LocalizedText install{"Install", "Установить", "Instalar", "Instalar", "تثبيت"};

@@ -28,8 +28,7 @@ constexpr FixedColour kFixed[] = {
     {"dialog", {0xF4, 0xF6, 0xFA, 0xFF}},        // the rating prompt's window
     {"dialogText", {0x18, 0x20, 0x2C, 0xFF}},    // its question
     {"dialogMuted", {0x5A, 0x64, 0x72, 0xFF}},   // its hint and close glyph
-    {"splashFirst", {0x12, 0x18, 0x21, 0xFF}},   // the first splash screen
-    {"splashSecond", {0x1E, 0x3A, 0x28, 0xFF}},  // the second splash screen
+    {"splash", {0x12, 0x18, 0x21, 0xFF}},        // the splash screens
 };
 
 struct ThemeColour {
