@@ -1,6 +1,10 @@
 // The catalogue on the main scene's panels: every shipped scene file loads; a mod's page shows its
 // paragraphs by language, its screenshots and its preview; the mod list's titles follow their
 // switches; the theme colours each group on its own; the skin view; the drag steps and limits.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/Scenes.h"
 #include "catalog/ModConfig.h"
 #include "catalog/Palette.h"
@@ -228,29 +232,32 @@ TEST_F(CatalogViewsTest, AtBothLimitsEverySkinIsWholeInsideItsAreaAndItsMarkerSt
   }
 }
 
-TEST_F(CatalogViewsTest, TheNoticesNeverCoverACharactersHeadNorTheSkinsControls) {
-  start();
-  for (int skin = 1; skin <= 5; ++skin) {
-    const std::string n = std::to_string(skin);
-    controller().Back(panel(6 + skin));
-    engine::SceneObject& figure = app().object(("skin" + n + "Figure").c_str());
-    const engine::Rect area = app().object(("skin" + n + "Area").c_str()).canvasRect();
-    const engine::Rect controls[] = {app().object(("skin" + n + "Hint").c_str()).canvasRect(),
-                                     app().object(("skin" + n + "Save").c_str()).canvasRect(),
-                                     app().object(("skin" + n + "SaveNow").c_str()).canvasRect()};
-    engine::PointerInput input(app().runtime());
-    // The head is the top quarter of a character; it is checked where the character starts and at
-    // both limits of the drag.
-    for (const float dy : {0.0F, 3.0F, -3.0F}) {
-      if (dy != 0) dragPastTheLimit(input, figure, dy);
-      const engine::Rect drawn = figure.canvasRect();
-      const engine::Rect head{drawn.x, drawn.y, drawn.width, drawn.height / 4};
-      const std::string where = "skin " + n + (dy == 0 ? " at its start" : dy > 0 ? " at the upper limit" : " at the lower limit");
+// A notice outlives the panel it was shown on: on every panel, in either direction of layout, it
+// covers no control and no part of a character's area, and stays on the screen above the banner.
+TEST_F(CatalogViewsTest, ANoticeCoversNoControlOnAnyPanel) {
+  for (const char* language : {"en", "ar"}) {
+    start();
+    app().device().setLanguage(language);
+    const engine::Rect canvas{0, 0, engine::kCanvasWidth, engine::kCanvasHeight - 80};
+    for (int number = 1; number <= 15; ++number) {
+      controller().Back(panel(number));
+      app().frames(1);
+      std::vector<const engine::SceneObject*> controls;
+      const std::function<void(const engine::SceneObject&)> collect = [&](const engine::SceneObject& object) {
+        if (!object.activeInHierarchy()) return;
+        if (object.button() != nullptr) controls.push_back(&object);
+        for (const auto& child : object.children()) collect(*child);
+      };
+      collect(*panel(number));
       for (const char* notice : {"toast", "skinToast"}) {
         const engine::Rect rect = app().object(notice).canvasRect();
-        EXPECT_TRUE(inside(rect, area)) << notice << ", " << where;
-        EXPECT_FALSE(overlap(rect, head) && overlap(head, area)) << notice << " covers the head, " << where;
-        for (const engine::Rect& control : controls) EXPECT_FALSE(overlap(rect, control)) << notice << ", " << where;
+        const std::string where = std::string(notice) + " on s" + std::to_string(number) + " (" + language + ")";
+        EXPECT_TRUE(inside(rect, canvas)) << where;
+        for (const engine::SceneObject* control : controls) EXPECT_FALSE(overlap(rect, control->canvasRect())) << where << " covers " << control->name();
+        if (number >= 7 && number <= 11) {
+          const std::string area = "skin" + std::to_string(number - 6) + "Area";
+          EXPECT_FALSE(overlap(rect, app().object(area.c_str()).canvasRect())) << where << " covers the character's area";
+        }
       }
     }
   }
