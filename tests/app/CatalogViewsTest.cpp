@@ -263,6 +263,23 @@ TEST_F(CatalogViewsTest, ANoticeCoversNoControlOnAnyPanel) {
   }
 }
 
+// A panel's title stands in the middle of its bar, in either direction of layout, and clear of the
+// back arrow.
+TEST_F(CatalogViewsTest, EveryPanelsTitleIsCentredAndClearOfItsBackArrow) {
+  for (const char* language : {"en", "ar"}) {
+    start();
+    app().device().setLanguage(language);
+    for (int number = 3; number <= 15; ++number) {
+      controller().Back(panel(number));
+      app().frames(1);
+      const std::string name = "s" + std::to_string(number);
+      const engine::Rect title = app().object((name + "Title").c_str()).canvasRect();
+      EXPECT_FLOAT_EQ(title.x + title.width / 2, engine::kCanvasWidth / 2) << name << " (" << language << ")";
+      EXPECT_FALSE(overlap(title, app().object((name + "BackArrow").c_str()).canvasRect())) << name << " (" << language << ")";
+    }
+  }
+}
+
 TEST_F(CatalogViewsTest, TheNoticeOverTheInstallPageCoversNoneOfItsParts) {
   start();
   controller().Back(panel(12));
