@@ -14,9 +14,10 @@
 namespace {
 
 bool writeThemeColours(const char* path) {
+  const engine::Palette palette = catalog::palette();
   std::ofstream file(path, std::ios::trunc);
   for (const std::string_view entry : {catalog::theme_entry::primary, catalog::theme_entry::title, catalog::theme_entry::progress}) {
-    file << entry << ' ' << engine::toHex(*catalog::palette().find(entry)) << '\n';
+    file << entry << ' ' << engine::toHex(*palette.find(entry)) << '\n';
   }
   file.close();
   if (!file) std::cerr << "modcatalog_scene_check: cannot write " << path << '\n';
