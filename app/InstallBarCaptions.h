@@ -1,7 +1,8 @@
 // The install bar's page says what is happening and what comes next: while the bar fills, its
 // status reads "Preparing the mod…" and its button asks the user to wait; once the bar is full the
 // status says the mod is ready to install, and the button's own label ("INSTALL", written by the
-// controller when the bar completes) is left as it is.
+// controller when the bar completes) is left as it is. While it waits the button wears the face of
+// a secondary button with a muted label, so that it does not look pressable before it does anything.
 #pragma once
 
 #include "app/FlagCaption.h"
@@ -13,9 +14,13 @@ class InstallBarCaptions : public app::FlagCaption<InstallBarCaptions> {
 
   engine::TextLabel* status{nullptr};
   engine::TextLabel* button{nullptr};
+  engine::Image* face{nullptr};
 
  protected:
   // The bar completes while the page is in view: the status changes in that same frame.
   const bool* followed() const override;
   void show() const override;
+
+ private:
+  void showButtonAs(bool waiting) const;
 };

@@ -54,21 +54,36 @@ SDL_Rect fitPicture(SDL_Texture* texture, const SDL_Rect& rect) {
   return {rect.x + (rect.w - drawnWidth) / 2, rect.y + (rect.h - drawnHeight) / 2, drawnWidth, drawnHeight};
 }
 
-// The object whose colour fills the whole canvas before anything else is drawn, opaque and square,
-// as a scene's root panel usually does: the canvas is cleared in that colour instead, the same
-// pixels without a filled rectangle, which a GL driver that compiles its pipelines at their first
-// use (llvmpipe) would compile at the window's first frame.
-const engine::SceneObject* clearingPanel(const engine::Scene& scene) {
-  const engine::SceneObject& root = scene.root();
-  const engine::Image* image = root.activeSelf() ? root.image() : nullptr;
+// Whether the object's own image fills the whole canvas, opaque and square.
+bool coversTheCanvas(const engine::SceneObject& object) {
+  const engine::Image* image = object.activeSelf() ? object.image() : nullptr;
   if (image == nullptr || image->color().a != 255 || image->cornerRadius() != 0 ||
       image->animation() != engine::Animation::None)
-    return nullptr;
-  if (image->fillMode() == engine::FillMode::HorizontalFromStart && image->fillAmount() < 1) return nullptr;
-  const SDL_Rect rect = pixels(root.canvasRect());
-  const bool whole = rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= engine::kCanvasPixelWidth &&
-                     rect.y + rect.h >= engine::kCanvasPixelHeight;
-  return whole ? &root : nullptr;
+    return false;
+  if (image->fillMode() == engine::FillMode::HorizontalFromStart && image->fillAmount() < 1) return false;
+  const SDL_Rect rect = pixels(object.canvasRect());
+  return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= engine::kCanvasPixelWidth &&
+         rect.y + rect.h >= engine::kCanvasPixelHeight;
+}
+
+// The object whose colour fills the whole canvas before anything else is drawn, as a scene's root
+// panel usually does: the canvas is cleared in that colour instead, the same pixels without a
+// filled rectangle, which a GL driver that compiles its pipelines at their first use (llvmpipe)
+// would compile at the window's first frame.
+const engine::SceneObject* clearingPanel(const engine::Scene& scene) {
+  return coversTheCanvas(scene.root()) ? &scene.root() : nullptr;
+}
+
+// The colour of what fills the canvas: the root's, or else that of the last panel in view that
+// covers it all. A window of another shape than the canvas shows it on either side of the canvas,
+// so that the scene reaches the window's edges rather than stopping at black bars.
+engine::Color backgroundOf(const engine::Scene& scene) {
+  if (const engine::SceneObject* root = clearingPanel(scene)) return root->image()->color();
+  const auto& panels = scene.root().children();
+  for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
+    if (coversTheCanvas(**panel)) return (*panel)->image()->color();
+  }
+  return {0, 0, 0, 255};
 }
 
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
@@ -78,8 +93,7 @@ constexpr engine::Color kAdBadge{255, 204, 0, 255};
 }  // namespace
 
 void drawBackdrop(SDL_Renderer* target, const engine::Scene& scene) {
-  const engine::Image* image = scene.root().activeSelf() ? scene.root().image() : nullptr;
-  const engine::Color color = image != nullptr ? image->color() : engine::Color{0, 0, 0, 255};
+  const engine::Color color = backgroundOf(scene);
   SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255);
   SDL_RenderClear(target);
 }
@@ -96,7 +110,7 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
     lastSceneSerial_ = scene.serial();
   }
   const engine::SceneObject* cleared = clearingPanel(scene);
-  const engine::Color background = cleared != nullptr ? cleared->image()->color() : engine::Color{0, 0, 0, 255};
+  const engine::Color background = backgroundOf(scene);
   SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, 255);
   SDL_RenderClear(target_);
   // A clipping object's area bounds what its children draw.

@@ -21,11 +21,17 @@ constexpr int kCanvasWidth = engine::kCanvasPixelWidth;
 constexpr int kCanvasHeight = engine::kCanvasPixelHeight;
 constexpr Uint32 kFrameMilliseconds = 1000 / 60;
 
-// A start size that fits the screen: nine tenths of its usable height, at most the canvas itself.
+// The smallest window the app is laid out for; the canvas scales to fit any larger one.
+constexpr int kSmallestWindowWidth = 320;
+constexpr int kSmallestWindowHeight = 480;
+
+// A start size that fits the screen: nine tenths of its usable height, at most the canvas itself,
+// and never narrower than the smallest window.
 SDL_Rect startSize() {
   SDL_Rect usable{0, 0, kCanvasWidth, kCanvasHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const int height = std::clamp(usable.h * 9 / 10, 320, kCanvasHeight);
+  const int narrowest = (kSmallestWindowWidth * kCanvasHeight + kCanvasWidth - 1) / kCanvasWidth;
+  const int height = std::clamp(usable.h * 9 / 10, narrowest, kCanvasHeight);
   return {0, 0, height * kCanvasWidth / kCanvasHeight, height};
 }
 
@@ -72,10 +78,12 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
   window_.reset(SDL_CreateWindow(app_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWindowWidth, kSmallestWindowHeight);
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  // The canvas keeps its shape in any window: scaled to fit, with bars where the shapes differ.
+  // The canvas keeps its shape in any window: scaled to fit, and the scene's background fills the
+  // window beside it where the shapes differ.
   SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
 
   // The window shows the scene's background at once instead of an empty frame; the whole first

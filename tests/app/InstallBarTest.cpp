@@ -1,6 +1,7 @@
 // The controller's install button and bar: a press arms the install for a video, the finished video
 // fills the bar in exactly 100 steps over five seconds, and the next press moves on.
 #include "catalog/ModConfig.h"
+#include "catalog/Palette.h"
 #include "install/InstallLabel.h"
 #include "skins/SelectMod.h"
 #include "support/MainScene.h"
@@ -93,6 +94,25 @@ TEST_F(MainSceneTest, ABarsCaptionChangesInTheFrameTheBarCompletes) {
     ASSERT_LT(frames, 400) << shown.bar << " did not complete";
     EXPECT_EQ(caption.text(), shown.completed) << shown.caption << " in the frame " << shown.bar << " completes";
   }
+}
+
+// While the bar fills the install button wears a secondary button's face with a muted label, and
+// the theme's primary face with the plain label from the frame the bar completes.
+TEST_F(MainSceneTest, TheInstallButtonLooksPrimaryOnlyOnceTheBarIsFull) {
+  const engine::Palette palette = catalog::palette();
+  start();
+  controller().Back(panel(12));
+  AdsDemo::isDown = true;
+  controller().onRewardedVideoFinished(1, "coins");
+  const engine::Image& face = *app().object("installButton").image();
+  const engine::TextLabel& label = *app().object("installButtonText").label();
+  app().frames(1);
+  EXPECT_EQ(face.color(), *palette.find("surface"));
+  EXPECT_EQ(label.color(), *palette.find("muted"));
+  app().runFor(5.1);
+  ASSERT_FALSE(AdsDemo::LoadA);
+  EXPECT_EQ(face.color(), *palette.find("primary"));
+  EXPECT_EQ(label.color(), *palette.find("text"));
 }
 
 // A guide's button reads the install label once its bar is full, and the scene its next press loads

@@ -106,3 +106,31 @@ TEST_F(ScaledCanvasTest, RoundedCornersStaySmooth) {
 }
 
 }  // namespace
+
+// A window of another shape than the canvas shows the panel's own background beside the canvas,
+// where the panel in view, not the scene's root, is what fills the canvas.
+TEST_F(ScaledCanvasTest, AWindowOfAnotherShapeShowsTheScenesBackgroundBesideTheCanvas) {
+  struct Case {
+    int width;
+    int height;
+    int x;
+    int y;
+  };
+  const engine::Color background = testing_support::paletteColour("background");
+  for (const Case& window : {Case{1280, 720, 20, 360}, Case{1280, 720, 1260, 700}, Case{320, 1000, 160, 10}}) {
+    render::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, window.width, window.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(surface);
+    render::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    SDL_RenderSetLogicalSize(renderer.get(), engine::kCanvasPixelWidth, engine::kCanvasPixelHeight);
+    {
+      render::Renderer drawing(renderer.get(), std::string(MODCATALOG_TEST_ASSETS), *fonts_);
+      drawing.draw(app().scene(), {});
+      SDL_RenderPresent(renderer.get());
+    }
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + window.y * surface->pitch;
+    engine::Color drawn;
+    SDL_GetRGB(reinterpret_cast<const std::uint32_t*>(row)[window.x], surface->format, &drawn.r, &drawn.g, &drawn.b);
+    EXPECT_EQ(drawn, background) << window.width << "x" << window.height << " at " << window.x << "," << window.y;
+  }
+}
