@@ -24,6 +24,8 @@ const LocalizedText* named(std::string_view name) {
       {"readyToInstall", &readyToInstall},
       {"ready", &ready},
       {"openInGame", &openInGame},
+      {"screenshots", &screenshots},
+      {"otherScreenshot", &otherScreenshot},
       {"saveNow", &saveNow},
       {"privacyPolicy", &privacyPolicy},
       {"share", &share},

@@ -47,6 +47,13 @@ inline constexpr LocalizedText ready{"Your mod is ready", "Мод готов", "
                                      "المود جاهز"};
 inline constexpr LocalizedText openInGame{"Open in Minecraft", "Открыть в Minecraft", "Abrir en Minecraft",
                                           "Abrir no Minecraft", "فتح في Minecraft"};
+inline constexpr LocalizedText screenshots{"Screenshots", "Скриншоты", "Capturas", "Capturas de tela",
+                                           "لقطات الشاشة"};
+inline constexpr LocalizedText otherScreenshot{"Tap or swipe to see the other screenshot",
+                                               "Коснитесь или проведите, чтобы увидеть второй скриншот",
+                                               "Toca o desliza para ver la otra captura",
+                                               "Toque ou deslize para ver a outra captura de tela",
+                                               "انقر أو اسحب لرؤية لقطة الشاشة الأخرى"};
 inline constexpr LocalizedText saveNow{"Save now", "Сохранить сразу", "Guardar ahora", "Salvar agora", "حفظ الآن"};
 inline constexpr LocalizedText privacyPolicy{"Privacy policy", "Политика конфиденциальности",
                                              "Política de privacidad", "Política de privacidade", "سياسة الخصوصية"};

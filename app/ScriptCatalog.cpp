@@ -15,6 +15,8 @@
 #include "catalog/SetAbout1.h"
 #include "catalog/SetAbout2.h"
 #include "catalog/SetGameName.h"
+#include "catalog/ScreenshotTurn.h"
+#include "catalog/ScreenshotViewer.h"
 #include "catalog/SetScreen.h"
 #include "catalog/SetSelectModName.h"
 #include "install/LoadFile.h"
@@ -61,6 +63,8 @@ const engine::ScriptRegistry& scriptCatalog() {
     scripts.add<SetAbout1>();
     scripts.add<SetAbout2>();
     scripts.add<SetScreen>();
+    scripts.add<ScreenshotViewer>();
+    scripts.add<ScreenshotTurn>();
     scripts.add<SetSelectModName>();
     scripts.add<SetGameName>();
     scripts.add<down>();

@@ -29,7 +29,9 @@ class Element {
   SceneObject* owner_;
 };
 
-enum class TextAlignment { Start, Centre, End };
+// Start and End are the sides of each paragraph's own direction; LayoutStart is the layout's start
+// side whatever the text's direction, for a name in another script that stands beside a picture.
+enum class TextAlignment { Start, Centre, End, LayoutStart };
 
 // The most bytes of UTF-8 a label holds. The app's longest labels, a mod's description and the
 // guide's steps, are under 1 KiB, and a full canvas of small text shows about 4 KiB; a longer text can only

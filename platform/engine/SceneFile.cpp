@@ -155,7 +155,10 @@ class Builder {
       TextLabel& added = object.addLabel(label.text("text").value_or(""));
       added.setColor(colorOf(label, object, ElementKind::Label));
       const auto alignment = choiceOf(label, "align", TextAlignment::Centre,
-                                      {{"start", TextAlignment::Start}, {"centre", TextAlignment::Centre}, {"end", TextAlignment::End}});
+                                      {{"start", TextAlignment::Start},
+                                       {"centre", TextAlignment::Centre},
+                                       {"end", TextAlignment::End},
+                                       {"layout-start", TextAlignment::LayoutStart}});
       added.style(label.wholeNumber("size", 1, kLargestFontSize).value_or(28), alignment, label.flag("bold").value_or(false));
     }
     if (fields.has("button")) {

@@ -213,8 +213,11 @@ std::u32string missingGlyphs(FontLibrary& fonts, std::string_view utf8, bool bol
   return missing;
 }
 
-int lineOffset(const TextBlock&, const TextLine& line, engine::TextAlignment alignment, int width) {
+int lineOffset(const TextBlock&, const TextLine& line, engine::TextAlignment alignment, int width,
+               engine::LayoutDirection direction) {
   switch (alignment) {
+    case engine::TextAlignment::LayoutStart:
+      return direction == engine::LayoutDirection::RightToLeft ? width - line.width : 0;
     case engine::TextAlignment::Centre: return (width - line.width) / 2;
     case engine::TextAlignment::Start: return line.rightToLeft ? width - line.width : 0;
     case engine::TextAlignment::End: return line.rightToLeft ? 0 : width - line.width;
@@ -231,7 +234,7 @@ SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextS
   const SDL_Color ink{color.r, color.g, color.b, color.a};
   int y = block.margin;
   for (const auto& line : block.lines) {
-    int x = lineOffset(block, line, style.alignment, width);
+    int x = lineOffset(block, line, style.alignment, width, style.direction);
     for (const auto& run : line.runs) {
       TTF_Font* font = fonts.open(run.face, style.pixelSize);
       if (font != nullptr && !run.utf8.empty()) {

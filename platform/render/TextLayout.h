@@ -58,9 +58,10 @@ std::string encodeUtf8(std::u32string_view text);
 TextBlock layOutText(FontLibrary& fonts, std::string_view utf8, const TextStyle& style, int maxWidth);
 // The code points of the text that no installed font can draw.
 std::u32string missingGlyphs(FontLibrary& fonts, std::string_view utf8, bool bold);
-// Where a line starts within the width. Start means the paragraph's own side (right for Arabic); a
-// centred label centres every line, in either direction.
-int lineOffset(const TextBlock& block, const TextLine& line, engine::TextAlignment alignment, int width);
+// Where a line starts within the width. Start means the paragraph's own side (right for Arabic),
+// LayoutStart the layout's `direction`; a centred label centres every line, in either direction.
+int lineOffset(const TextBlock& block, const TextLine& line, engine::TextAlignment alignment, int width,
+               engine::LayoutDirection direction = engine::LayoutDirection::LeftToRight);
 // Draws the block into a new surface of the given width, its lines between two margins; null for an
 // empty text.
 SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, engine::Color color, int width);

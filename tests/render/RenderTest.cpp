@@ -90,7 +90,7 @@ TEST_F(RenderTest, EveryCellOfAPixelArtPictureIsDrawnTheSameSize) {
     int cell;  // the box's side over the art's cells across, rounded down
   };
   for (const Case& shown : {Case{2, "homeEmblem", 200 / 64}, Case{3, "mod2Thumb", 150 / 64}, Case{6, "mod2Large", 512 / 64},
-                            Case{7, "skin1Figure", 160 / 16}}) {
+                            Case{7, "skin1Figure", 144 / 16}}) {
     controller().Back(panel(shown.panel));
     app().object(shown.object).setActive(true);
     draw();
@@ -295,7 +295,7 @@ TEST_F(RenderTest, AClippingAreaKeepsItsChildrenFromDrawingOutsideIt) {
   controller().Back(panel(7));
   engine::SceneObject& figure = app().object("skin1Figure");
   // Past the drag's limit, its middle at the top of its area, so that it reaches over the title bar.
-  figure.setLocalPosition({0, 680, 0});
+  figure.setLocalPosition({0, 640, 0});
   const engine::Rect drawn = figure.canvasRect();
   const engine::Rect area = rectOf("skin1Area");
   // Over the title bar, left of the title, where the moved figure's arm would be drawn.

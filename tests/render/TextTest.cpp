@@ -174,6 +174,19 @@ TEST_F(TextTest, ACentredArabicParagraphStaysCentredAndStartIsEachParagraphsOwnS
   EXPECT_EQ(render::lineOffset(start, start.lines[0], engine::TextAlignment::Start, 460), 0);
 }
 
+// A Latin name aligned to the layout's start begins on the right in a mirrored layout, where `start`
+// would put it on the left, its own side.
+TEST_F(TextTest, ALayoutStartNameStandsOnTheLayoutsStartSide) {
+  const render::TextStyle style{28, true, engine::TextAlignment::LayoutStart, engine::LayoutDirection::RightToLeft};
+  const render::TextBlock name = render::layOutText(fonts, "Clockwork Lanterns", style, 356);
+  ASSERT_EQ(name.lines.size(), 1U);
+  const render::TextLine& line = name.lines[0];
+  ASSERT_LT(line.width, 356);
+  EXPECT_EQ(render::lineOffset(name, line, style.alignment, 356, engine::LayoutDirection::RightToLeft) + line.width, 356);
+  EXPECT_EQ(render::lineOffset(name, line, style.alignment, 356, engine::LayoutDirection::LeftToRight), 0);
+  EXPECT_EQ(render::lineOffset(name, line, engine::TextAlignment::Start, 356, engine::LayoutDirection::RightToLeft), 0);
+}
+
 // A text with no letter of its own direction, the back arrow, reads in the layout's direction, so
 // that in a mirrored layout it is shaped right to left and its glyph turns.
 TEST_F(TextTest, AnArrowReadsInTheLayoutsDirection) {
