@@ -18,6 +18,10 @@ inline constexpr SDL_Rect closeButton{472, 24, 44, 44};
 inline constexpr SDL_Rect consentDialog{30, 190, 480, 580};
 inline constexpr SDL_Rect consentPersonalised{60, 580, 420, 64};
 inline constexpr SDL_Rect consentNonPersonalised{60, 664, 420, 64};
+// The window's share note stands where the app's notices do, in the top bar beside the back arrow,
+// where no panel has a control; mirrored for a right-to-left layout.
+inline constexpr SDL_Rect shareNote{116, 16, 380, 64};
+inline constexpr SDL_Rect shareNoteMirrored{44, 16, 380, 64};
 }  // namespace overlay_layout
 
 bool contains(const SDL_Rect& rect, float x, float y);

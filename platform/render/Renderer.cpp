@@ -1,11 +1,14 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/engine/LayoutDirection.h"
+
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "platform/engine/LayoutDirection.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/LoadingDots.h"
 #include "platform/render/PixelArt.h"
@@ -298,7 +301,8 @@ void Renderer::drawCloseButton() {
 
 void Renderer::drawOverlays(const host::OverlayState& overlays) {
   if (overlays.shareNote != host::ShareNote::None) {
-    const SDL_Rect note{40, 110, 460, 64};
+    const bool mirrored = engine::layoutDirectionOf(overlays.language) == engine::LayoutDirection::RightToLeft;
+    const SDL_Rect note = mirrored ? overlay_layout::shareNoteMirrored : overlay_layout::shareNote;
     fillRounded(note, 32, {0, 0, 0, 210}, note.w);
     const bool copied = overlays.shareNote == host::ShareNote::Copied;
     drawText(copied ? clipboardNote(overlays.language) : clipboardRefusedNote(overlays.language), note, {22, false, engine::TextAlignment::Centre}, kOverlayInk);

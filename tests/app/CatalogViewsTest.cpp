@@ -10,6 +10,7 @@
 #include "catalog/Palette.h"
 #include "catalog/SetGameName.h"
 #include "platform/engine/PointerInput.h"
+#include "platform/render/Overlays.h"
 #include "skins/ScrollImage.h"
 #include "skins/SelectMod.h"
 #include "support/MainScene.h"
@@ -249,8 +250,15 @@ TEST_F(CatalogViewsTest, ANoticeCoversNoControlOnAnyPanel) {
         for (const auto& child : object.children()) collect(*child);
       };
       collect(*panel(number));
-      for (const char* notice : {"toast", "skinToast"}) {
-        const engine::Rect rect = app().object(notice).canvasRect();
+      // The window's share note stands where the app's notices do.
+      const SDL_Rect note = std::string(language) == "ar" ? render::overlay_layout::shareNoteMirrored
+                                                          : render::overlay_layout::shareNote;
+      const engine::Rect shareNote{static_cast<float>(note.x), static_cast<float>(note.y), static_cast<float>(note.w),
+                                   static_cast<float>(note.h)};
+      const engine::Rect toast = app().object("toast").canvasRect();
+      EXPECT_TRUE(inside(shareNote, toast) && inside(toast, shareNote)) << language;
+      for (const char* notice : {"toast", "skinToast", "shareNote"}) {
+        const engine::Rect rect = std::string(notice) == "shareNote" ? shareNote : app().object(notice).canvasRect();
         const std::string where = std::string(notice) + " on s" + std::to_string(number) + " (" + language + ")";
         EXPECT_TRUE(inside(rect, canvas)) << where;
         for (const engine::SceneObject* control : controls) EXPECT_FALSE(overlap(rect, control->canvasRect())) << where << " covers " << control->name();
