@@ -7,7 +7,7 @@
 const engine::ScriptType& DialogBackKey::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<DialogBackKey>("DialogBackKey")
                                                    .reference("window", &DialogBackKey::window)
-                                                   .reference("backdrop", &DialogBackKey::backdrop)
+                                                   .optionalReference("backdrop", &DialogBackKey::backdrop)
                                                    .build();
   return table;
 }

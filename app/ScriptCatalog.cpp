@@ -7,6 +7,7 @@
 #include "app/InertScripts.h"
 #include "app/LocalizedLabel.h"
 #include "app/SceneBackKey.h"
+#include "app/ShowOnPress.h"
 #include "app/Splash.h"
 #include "app/Splash1.h"
 #include "app/VideoPagePrompt.h"
@@ -52,6 +53,7 @@ const engine::ScriptRegistry& scriptCatalog() {
     scripts.add<InstallBarCaptions>();
     scripts.add<DialogBackKey>();
     scripts.add<SceneBackKey>();
+    scripts.add<ShowOnPress>();
     scripts.add<Splash>();
     scripts.add<Splash1>();
     scripts.add<VideoPagePrompt>();

@@ -10,12 +10,12 @@
 
 const engine::ScriptType& SetScreen::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<SetScreen>("SetScreen")
-                                              .reference("one", &SetScreen::one)
-                                              .reference("two", &SetScreen::two)
-                                              .reference("one1", &SetScreen::one1)
-                                              .reference("two1", &SetScreen::two1)
-                                              .reference("one2", &SetScreen::one2)
-                                              .reference("two2", &SetScreen::two2)
+                                              .optionalReference("one", &SetScreen::one)
+                                              .optionalReference("two", &SetScreen::two)
+                                              .optionalReference("one1", &SetScreen::one1)
+                                              .optionalReference("two1", &SetScreen::two1)
+                                              .optionalReference("one2", &SetScreen::one2)
+                                              .optionalReference("two2", &SetScreen::two2)
                                               .build();
   return table;
 }

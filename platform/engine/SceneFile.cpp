@@ -208,6 +208,13 @@ class Builder {
         entry->assign(*pending.script, object);
       }
     }
+    // A script reads its references from its first step on: one left unset is a fault of the file
+    // here, rather than a crash when the script first runs.
+    for (const ReferenceEntry& entry : type.references()) {
+      if (entry.required && entry.objectOf(*pending.script) == nullptr) {
+        spot.fail(type.name() + " needs its reference " + quotedInMessage(entry.name) + " set in \"refs\"");
+      }
+    }
     if (const SceneJson* lists = fields.object("lists")) {
       for (const auto& [field, targets] : lists->items()) {
         const ReferenceListEntry* entry = type.referenceList(field);

@@ -40,6 +40,8 @@ struct ReferenceEntry {
   std::function<SceneObject*(const Script&)> objectOf;
   // Points the field at the object's element of its kind, which the object must carry.
   std::function<void(Script&, SceneObject&)> assign;
+  // A scene that places the script must set it; an optional one the script can do without.
+  bool required{true};
 };
 
 struct ReferenceListEntry {
@@ -61,6 +63,7 @@ class ScriptType {
   const HandlerEntry* handler(std::string_view name) const;
   const std::vector<HandlerEntry>& handlers() const { return handlers_; }
   const ReferenceEntry* reference(std::string_view name) const;
+  const std::vector<ReferenceEntry>& references() const { return references_; }
   const ReferenceListEntry* referenceList(std::string_view name) const;
   const TextSettingEntry* textSetting(std::string_view name) const;
 
@@ -101,7 +104,7 @@ class ScriptTypeBuilder {
   }
 
   // A field holding a scene object, or an element whose object is reported; the field may be
-  // declared by a base class of the script.
+  // declared by a base class of the script. A scene that places the script must set it.
   template <class Field, class Owner>
     requires std::is_base_of_v<Owner, T>
   ScriptTypeBuilder& reference(std::string name, Field* Owner::*field) {
@@ -113,6 +116,14 @@ class ScriptTypeBuilder {
                                  [field](Script& self, auto& object) {
                                    static_cast<T&>(self).*field = elementOf<Field>(object);
                                  }});
+    return *this;
+  }
+  // The same, for a reference that the script can do without.
+  template <class Field, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ScriptTypeBuilder& optionalReference(std::string name, Field* Owner::*field) {
+    reference(std::move(name), field);
+    type_.references_.back().required = false;
     return *this;
   }
 

@@ -11,6 +11,10 @@ std::optional<std::string> checkScenes(const AppDefinition& app) {
   engine::Device device;
   engine::Runtime runtime(clock, device);
   addScenes(runtime, app);
+  return checkScenes(runtime, app);
+}
+
+std::optional<std::string> checkScenes(engine::Runtime& runtime, const AppDefinition& app) {
   for (const auto& [buildNumber, layout] : app.scenes) {
     if (auto fault = runtime.checkLayout(buildNumber)) return fault;
   }

@@ -24,5 +24,8 @@ struct AppDefinition {
 void addScenes(engine::Runtime& runtime, const AppDefinition& app);
 // Lays every scene out once without running it; the first fault's message, or nothing.
 std::optional<std::string> checkScenes(const AppDefinition& app);
+// The same in a runtime that exists already, with the app's scenes added, beside its running scene:
+// only one runtime may exist at a time, so a running host checks its files in its own.
+std::optional<std::string> checkScenes(engine::Runtime& runtime, const AppDefinition& app);
 
 }  // namespace host

@@ -175,8 +175,8 @@ void WindowHost::frame() {
 
 void WindowHost::reloadScenes() {
   // Checked whole first: a file with a fault keeps the running scene and says what is wrong.
-  if (const auto fault = checkScenes(app_)) {
-    std::cerr << "modcatalog: the scenes were not reloaded: " << *fault << '\n';
+  if (const auto fault = checkScenes(runtime_, app_)) {
+    runtime_.log().error("The scenes were not reloaded: " + *fault);
     return;
   }
   if (engine::Scene* scene = runtime_.currentScene()) runtime_.loadSceneNow(scene->buildNumber());

@@ -243,6 +243,8 @@ TEST_F(SceneFileTest, AFaultIsAnErrorNamingTheFileTheObjectAndTheKey) {
   const std::tuple<const char*, std::string, std::string> cases[] = {
       {"an unknown script type", with(R"("type": "Target")", R"("type": "Targt")"), "object 'press': scripts: no script type named 'Targt'"},
       {"an unknown reference field", with(R"("refs": {"label")", R"("refs": {"lable")"), "object 'press': Target has no reference field 'lable'"},
+      {"a reference left unset", with(R"("refs": {"label": "title"})", R"("refs": {})"), "object 'press': Target needs its reference 'label' set in \"refs\""},
+      {"a script with no refs at all", with(R"("refs": {"label": "title"}, )", ""), "object 'press': Target needs its reference 'label' set in \"refs\""},
       {"a reference to no object", with(R"("label": "title")", R"("label": "titel")"), "object 'press': Target.label: no object named 'titel'"},
       {"a reference to an object without that element", with(R"("label": "title")", R"("label": "bar")"), "object 'press': Target.label: 'bar' has no text label"},
       {"a reference that is not a name", with(R"("label": "title")", R"("label": 7)"), "object 'press': Target.label takes an object name, not a whole number"},
@@ -344,7 +346,7 @@ class PaletteSceneTest : public SceneFileTest {
       {"name": "plain", "size": [10, 10], "image": {"color": "#102030"}},
       {"name": "panel", "size": [10, 10], "image": {"color": "text"}, "children": [
         {"name": "second", "size": [10, 10], "image": {"color": "primary"},
-         "scripts": [{"type": "Target", "id": "target", "lists": {"images": )" + list + R"(}}]}
+         "scripts": [{"type": "Target", "id": "target", "refs": {"label": "caption"}, "lists": {"images": )" + list + R"(}}]}
       ]}
     ]})";
   }

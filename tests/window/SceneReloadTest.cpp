@@ -1,0 +1,97 @@
+// F5 in the window reads the scene files again: good files replace the running scene, a broken
+// file leaves it running and says why in an error line, and a mended file is read at the next
+// press. The window works on a copy of the shipped scenes, so that the test can change them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ScriptCatalog.h"
+#include "app/Scenes.h"
+#include "catalog/Palette.h"
+#include "platform/InstallPaths.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/window/WindowHost.h"
+#include "support/AppFixture.h"
+#include "support/ScratchDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; }
+
+class SceneReloadTest : public testing_support::AppTest {
+ protected:
+  SceneReloadTest() {
+    fs::copy(platform::install_paths::scenesDir, scenes_.path(), fs::copy_options::recursive);
+    app_ = app::definition();
+    const auto file = [this](const char* name) {
+      return engine::sceneFileLayout(scenes_.path() + "/" + name, app::scriptCatalog(), catalog::palette);
+    };
+    app_.scenes = {{0, file("splash_first.json")}, {1, file("splash_second.json")}, {2, file("main.json")},
+                   {11, file("guide_1.json")},     {16, file("guide_2.json")},      {21, file("guide_3.json")}};
+    options_.assetsDir = MODCATALOG_TEST_ASSETS;
+    host_ = std::make_unique<host::WindowHost>(app_, options_);
+    host_->runtime().log().addSink([this](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Error) errors_.emplace_back(text);
+    });
+    host_->runtime().loadSceneNow(2);
+    host_->frame();
+  }
+
+  void pressF5() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(host_->window());
+    key.key.keysym.sym = SDLK_F5;
+    SDL_PushEvent(&key);
+    host_->frame();
+    host_->frame();
+  }
+  std::string nameShown() { return host_->runtime().currentScene()->find("homeName")->label()->text(); }
+  fs::path mainFile() const { return fs::path(scenes_.path()) / "main.json"; }
+
+  testing_support::ScratchDirectory scenes_;
+  host::AppDefinition app_;
+  host::Options options_;
+  std::unique_ptr<host::WindowHost> host_;
+  std::vector<std::string> errors_;
+};
+
+TEST_F(SceneReloadTest, F5ReplacesTheSceneWithGoodFilesAndKeepsItWithABrokenOne) {
+  const std::string shipped = read(mainFile());
+  const std::string name = R"("text": "Block Mods & Skins")";
+  ASSERT_NE(shipped.find(name), std::string::npos);
+  std::string renamed = shipped;
+  renamed.replace(shipped.rfind(name), name.size(), R"("text": "Rebranded")");  // the home panel's
+
+  write(mainFile(), renamed);
+  pressF5();
+  EXPECT_EQ(nameShown(), "Rebranded") << "good files replace the running scene";
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+
+  write(mainFile(), renamed.substr(0, renamed.size() / 2));
+  pressF5();
+  EXPECT_EQ(nameShown(), "Rebranded") << "a broken file leaves the running scene as it was";
+  ASSERT_EQ(errors_.size(), 1U);
+  EXPECT_NE(errors_[0].find("The scenes were not reloaded: "), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find("main.json"), std::string::npos) << errors_[0];
+
+  write(mainFile(), shipped);
+  pressF5();
+  EXPECT_EQ(nameShown(), "Block Mods & Skins") << "the mended file is read at the next press";
+  EXPECT_EQ(errors_.size(), 1U);
+}
+
+}  // namespace
