@@ -3,10 +3,15 @@
 // renderer's int pixels hold, and make a slip (a missing decimal point, a pasted id) a clear error.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/engine/Geometry.h"
 
 namespace engine::scene_file_limits {
 
+// A scene or template file's bytes: sixty times the shipped main scene, read whole before it is
+// parsed, so that a file pasted over by something else is refused before it is read.
+inline constexpr std::size_t kLargestSceneFile = 2 * 1024 * 1024;
 // Sizes, positions and corners: ten canvas heights either way, far beyond any layout and far within
 // the renderer's int pixels even summed down the deepest tree.
 inline constexpr double kLargestExtent = 10 * static_cast<double>(kCanvasPixelHeight);
@@ -19,5 +24,11 @@ inline constexpr int kDeepestObjects = 32;
 // Objects in one scene, templates' objects included: a template that places itself many times over
 // stops here, not when memory runs out.
 inline constexpr int kMostObjects = 5000;
+// A text that a template's parameters fill in: four times the longest label.
+inline constexpr std::size_t kLongestFilledText = 64 * 1024;
+// All that the templates of one scene make, a text counting its bytes and any other value one:
+// twenty-five times what the shipped main scene makes, so that a template that doubles what it is
+// given at each placement stops here instead of when memory runs out.
+inline constexpr std::size_t kMostFilledValues = 256 * 1024;
 
 }  // namespace engine::scene_file_limits

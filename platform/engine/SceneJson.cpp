@@ -1,8 +1,12 @@
 #include "platform/engine/SceneJson.h"
 
-#include <cstdio>
-#include <memory>
-#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/engine/Excerpt.h"
 #include "platform/engine/SceneFileLimits.h"
@@ -11,8 +15,7 @@ namespace engine {
 namespace {
 
 using scene_file_limits::kDeepestNesting;
-
-struct NestedTooDeep {};
+using scene_file_limits::kLargestSceneFile;
 
 // The reader's message without its class tag, and with the text it last read (which may be a whole
 // megabyte of string) cut to an excerpt.
@@ -32,34 +35,110 @@ std::string parseFault(std::string_view what) {
   return fault;
 }
 
-// The file's bytes through the C library: an iostream would build two locales to read a kilobyte,
-// a good part of the cost of a one-frame run.
-std::optional<std::string> wholeFile(const std::string& path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return std::nullopt;
+// Whether the text nests deeper than a scene file may, found in one pass over it, before any value
+// is built: the reader's own callback would look back over a list each time an object in it ends,
+// which grows with the square of a long list. Syntax faults are left to the reader, whose messages
+// name line and column.
+class NestingCheck final : public nlohmann::json_sax<SceneJson> {
+ public:
+  bool tooDeep() const { return tooDeep_; }
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool start_object(std::size_t) override { return enter(); }
+  bool end_object() override { return leave(); }
+  bool start_array(std::size_t) override { return enter(); }
+  bool end_array() override { return leave(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool enter() {
+    if (depth_ >= kDeepestNesting) {
+      tooDeep_ = true;
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+  bool leave() {
+    --depth_;
+    return true;
+  }
+
+  int depth_{0};
+  bool tooDeep_{false};
+};
+
+// The file's bytes, read as the storage reads an asset: opened without waiting on it (a FIFO with no
+// writer, a device), kept only when it is a regular file, and refused above the size a scene file
+// may have before a byte is read. A fault is the reason, for the message.
+struct FileRead {
   std::string text;
+  std::string fault;
+};
+
+// The open file, closed when the read ends however it ends.
+class OpenFile {
+ public:
+  explicit OpenFile(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  explicit operator bool() const { return descriptor_ >= 0; }
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+FileRead wholeFile(const std::string& path) {
+  const auto failed = [](std::string why) { return FileRead{{}, std::move(why)}; };
+  const OpenFile file(path);
+  if (!file) return failed("the file cannot be read: " + std::string(std::strerror(errno)));
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return failed("the file cannot be read: " + std::string(std::strerror(errno)));
+  if (S_ISDIR(info.st_mode)) return failed("the file cannot be read: it is a folder");
+  if (!S_ISREG(info.st_mode)) return failed("the file cannot be read: it is not a regular file");
+  const auto tooLarge = [&failed](std::uintmax_t size) {
+    return failed("the file has " + std::to_string(size) + " bytes, more than the " + std::to_string(kLargestSceneFile) +
+                  " a scene file may have");
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > kLargestSceneFile) return tooLarge(static_cast<std::uintmax_t>(info.st_size));
+  FileRead read;
+  read.text.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[8192];
-  for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) text.append(buffer, got);
-  if (std::ferror(file.get()) != 0) return std::nullopt;
-  return text;
+  for (;;) {
+    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return failed("the file cannot be read: " + std::string(std::strerror(errno)));
+    if (count == 0) break;
+    read.text.append(buffer, static_cast<std::size_t>(count));
+    // A file that grows while it is read is held to the same bound.
+    if (read.text.size() > kLargestSceneFile) return tooLarge(read.text.size());
+  }
+  return read;
 }
 
 }  // namespace
 
 SceneJson readSceneJson(const std::string& path) {
-  const auto text = wholeFile(path);
-  if (!text) SceneFileSpot::failWhole(path, "the file cannot be read");
-  const auto bounded = [](int depth, SceneJson::parse_event_t event, SceneJson&) {
-    if ((event == SceneJson::parse_event_t::object_start || event == SceneJson::parse_event_t::array_start) &&
-        depth >= kDeepestNesting) {
-      throw NestedTooDeep{};
-    }
-    return true;
-  };
-  try {
-    return SceneJson::parse(*text, bounded, true, true);
-  } catch (const NestedTooDeep&) {
+  const FileRead read = wholeFile(path);
+  if (!read.fault.empty()) SceneFileSpot::failWhole(path, read.fault);
+  NestingCheck nesting;
+  SceneJson::sax_parse(read.text, &nesting, SceneJson::input_format_t::json, true, true);
+  if (nesting.tooDeep()) {
     SceneFileSpot::failWhole(path, "lists and objects nest deeper than " + std::to_string(kDeepestNesting) + " levels");
+  }
+  try {
+    return SceneJson::parse(read.text, nullptr, true, true);
   } catch (const SceneJson::exception& error) {
     SceneFileSpot::failWhole(path, parseFault(error.what()));
   }

@@ -55,6 +55,23 @@ SceneJson laidOver(SceneJson base, const SceneJson& over) {
   return over;
 }
 
+// A template file lies in the folder of the file that names it or below, named by a relative path
+// without "..", and is there once its links are followed: a scene file cannot make the app read
+// what lies elsewhere on the machine.
+std::filesystem::path insideFolder(const std::filesystem::path& folder, const std::string& written, const SceneFileSpot& spot) {
+  const std::filesystem::path relative(written);
+  const bool climbs = std::ranges::any_of(relative, [](const std::filesystem::path& part) { return part == ".."; });
+  if (written.empty() || relative.is_absolute() || climbs) {
+    spot.fail("a template file is named by a path inside the scene's folder, without '..', not " + quotedInMessage(written));
+  }
+  std::error_code failed;
+  const std::filesystem::path base = std::filesystem::weakly_canonical(folder.empty() ? "." : folder, failed);
+  const std::filesystem::path target = failed ? std::filesystem::path() : std::filesystem::weakly_canonical(base / relative, failed);
+  const auto [end, unused] = std::ranges::mismatch(base, target);
+  if (failed || end != base.end()) spot.fail("the template file " + quotedInMessage(written) + " lies outside the scene's folder");
+  return target;
+}
+
 // The templates that one file names: the ones written in its section, and the template files.
 class TemplateScope {
  public:
@@ -69,8 +86,9 @@ class TemplateScope {
         const std::string& written = entry.get_ref<const std::string&>();
         const SceneFileSpot spot = top.templateNamed(name, written);
         std::shared_ptr<const SceneJson> file;
+        const std::filesystem::path inFolder = insideFolder(folder, written, spot);
         try {
-          file = std::make_shared<const SceneJson>(readSceneJson((folder / written).string()));
+          file = std::make_shared<const SceneJson>(readSceneJson(inFolder.string()));
         } catch (const SceneFileError& failure) {
           spot.fail(failure.what());
         }
@@ -188,7 +206,7 @@ class Expander {
       spot.fail("the template " + quotedInMessage(chosen->name) + " places itself");
     }
     const TemplateArguments arguments = argumentsOf(*chosen, node, spot);
-    const SceneJson filled = filledIn(*chosen->object, arguments, chosen->spot, "is not one of its parameters");
+    const SceneJson filled = filledIn(*chosen->object, arguments, chosen->spot, "is not one of its parameters", budget_);
 
     placing_.push_back(chosen);
     // A template written in a file's section places the other templates of that section; a template
@@ -209,7 +227,7 @@ class Expander {
     return node.is_object() && node.contains("instance") ? place(node, written, 0, Placed::AsScript) : node;
   }
 
-  static TemplateArguments argumentsOf(const Template& chosen, const SceneJson& node, const SceneFileSpot& spot) {
+  TemplateArguments argumentsOf(const Template& chosen, const SceneJson& node, const SceneFileSpot& spot) {
     const auto with = node.find("with");
     static const SceneJson nothing = SceneJson::object();
     const SceneJson& given = with == node.end() ? nothing : *with;
@@ -227,7 +245,7 @@ class Expander {
       if (given.contains(parameter)) continue;
       if (fallback.is_null()) spot.fail("the parameter " + quotedInMessage(parameter) + of + " needs a value");
       const std::string missing = "is not given, and the default of " + quotedInMessage(parameter) + " needs it";
-      arguments.emplace(parameter, filledIn(fallback, givenOnly, spot, missing));
+      arguments.emplace(parameter, filledIn(fallback, givenOnly, spot, missing, budget_));
     }
     return arguments;
   }
@@ -235,6 +253,7 @@ class Expander {
   std::unordered_map<std::string, std::string> origins_;
   std::vector<const Template*> placing_;
   int objects_{0};
+  FillingBudget budget_{scene_file_limits::kMostFilledValues};
 };
 
 }  // namespace

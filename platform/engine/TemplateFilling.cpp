@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 using scene_file_limits::kDeepestNesting;
+using scene_file_limits::kLongestFilledText;
+using scene_file_limits::kMostFilledValues;
 
 int nestingOf(const SceneJson& value) {
   int deepest = 0;
@@ -20,12 +22,13 @@ int nestingOf(const SceneJson& value) {
 
 class Filling {
  public:
-  Filling(const TemplateArguments& arguments, const SceneFileSpot& spot, std::string_view missing)
-      : arguments_(arguments), spot_(spot), missing_(missing) {}
+  Filling(const TemplateArguments& arguments, const SceneFileSpot& spot, std::string_view missing, FillingBudget& budget)
+      : arguments_(arguments), spot_(spot), missing_(missing), budget_(budget) {}
 
   SceneJson of(const SceneJson& value, int depth) const {
     if (depth >= kDeepestNesting) nestedTooDeep();
     if (value.is_string()) return ofText(value.get_ref<const std::string&>(), depth);
+    budget_.take(1, spot_);
     if (value.is_array()) {
       SceneJson filled = SceneJson::array();
       for (const auto& item : value) filled.push_back(of(item, depth + 1));
@@ -55,6 +58,7 @@ class Filling {
     if (text.starts_with("${") && text.find('}') == text.size() - 1) {
       const SceneJson& whole = argument(std::string_view(text).substr(2, text.size() - 3));
       if (depth + nestingOf(whole) > kDeepestNesting) nestedTooDeep();
+      charge(whole);
       return whole;
     }
     std::string filled;
@@ -73,21 +77,51 @@ class Filling {
         spot_.fail("'${" + std::string(name) + "}' stands inside a text, so it takes a text or a number, not " + describeKind(value));
       }
       from = end + 1;
+      if (filled.size() > kLongestFilledText) textTooLong();
     }
     filled.append(text, from);
+    if (filled.size() > kLongestFilledText) textTooLong();
+    budget_.take(filled.size(), spot_);
     return filled;
+  }
+
+  [[noreturn]] void textTooLong() const {
+    spot_.fail("a text its parameters fill in is longer than " + std::to_string(kLongestFilledText) + " bytes");
+  }
+
+  // A whole argument copied in counts what it holds, and the counting stops as soon as the budget
+  // is spent.
+  void charge(const SceneJson& value) const {
+    if (value.is_string()) {
+      budget_.take(value.get_ref<const std::string&>().size(), spot_);
+      return;
+    }
+    budget_.take(1, spot_);
+    if (value.is_array() || value.is_object()) {
+      for (const auto& item : value) charge(item);
+    }
   }
 
   const TemplateArguments& arguments_;
   const SceneFileSpot& spot_;
   std::string_view missing_;
+  FillingBudget& budget_;
 };
 
 }  // namespace
 
+void FillingBudget::take(std::size_t values, const SceneFileSpot& spot) {
+  if (values > left_) {
+    left_ = 0;
+    spot.fail("the scene's templates make more than " + std::to_string(kMostFilledValues) +
+              " values and text bytes in all (a template that doubles what it is given?)");
+  }
+  left_ -= values;
+}
+
 SceneJson filledIn(const SceneJson& value, const TemplateArguments& arguments, const SceneFileSpot& spot,
-                   std::string_view missing) {
-  return Filling(arguments, spot, missing).of(value, 0);
+                   std::string_view missing, FillingBudget& budget) {
+  return Filling(arguments, spot, missing, budget).of(value, 0);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Scene files: what a sound file builds, that templates build what their written-out form builds,
 // and the message every fault gives, naming the file, the object and the key, short and printable.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,17 @@ std::string nestedChildren(int levels) {
   return text + "]}";
 }
 
+// Templates t1 to t`levels`, each placing the one before with its value doubled: `doubled` is how
+// ("${a}${a}" inside a text, ["${a}", "${a}"] as a whole value). The first writes it into a label.
+std::string doublingTemplates(int levels, const std::string& doubled) {
+  std::string text = R"({"scene": 4, "templates": {"t1": {"parameters": {"a": null}, "object": {"name": "leaf", "label": {"text": "${a}"}}})";
+  for (int level = 2; level <= levels; ++level) {
+    text += R"(, "t)" + std::to_string(level) + R"(": {"parameters": {"a": null}, "object": {"instance": "t)" +
+            std::to_string(level - 1) + R"(", "with": {"a": )" + doubled + "}}}";
+  }
+  return text + R"(}, "objects": [{"instance": "t)" + std::to_string(levels) + R"(", "with": {"a": "ab"}}]})";
+}
+
 // So many placements of the box before the file's own.
 std::string manyBoxes(int count) {
   std::string boxes;
@@ -240,6 +252,14 @@ TEST_F(SceneFileTest, AFaultIsAnErrorNamingTheFileTheObjectAndTheKey) {
   const std::string templated = kTemplated;
   const auto placing = [&templated](const std::string& from, const std::string& to) { return replaced(templated, from, to); };
   write("modcatalog-broken-template.json", R"({"parameters": {"n": null}, "object": {"name": "b${n}", "lable": {}}})");
+  // Template files that are not scene files: a FIFO no one writes, a link out of the folder, a file
+  // larger than a scene file may be.
+  ASSERT_EQ(::mkfifo((scratch.path() + "/fifo.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/etc/passwd", scratch.path() + "/passwd.json");
+  write("large.json", std::string(2 * 1024 * 1024 + 1, ' '));
+  const auto templateFile = [&placing](const std::string& file) {
+    return placing(R"("modcatalog-broken-template.json")", "\"" + file + "\"");
+  };
   const std::tuple<const char*, std::string, std::string> cases[] = {
       {"an unknown script type", with(R"("type": "Target")", R"("type": "Targt")"), "object 'press': scripts: no script type named 'Targt'"},
       {"an unknown reference field", with(R"("refs": {"label")", R"("refs": {"lable")"), "object 'press': Target has no reference field 'lable'"},
@@ -315,6 +335,14 @@ TEST_F(SceneFileTest, AFaultIsAnErrorNamingTheFileTheObjectAndTheKey) {
       {"a fault in what a placement laid over", placing(R"({"n": 1}})", R"({"n": 1}, "label": {"txt": ""}})"), "object 'box1' (template 'box'): label: unknown key 'txt'"},
       {"a template file that is not there", placing(R"("modcatalog-broken-template.json")", R"("nowhere.json")"), "modcatalog-scene-test.json: template 'broken' in 'nowhere.json': "},
       {"a fault of a template file", placing(R"("instance": "box", "with": {"n": 1})", R"("instance": "broken", "with": {"n": 1})"), "object 'b1' (template 'broken'): unknown key 'lable'"},
+      {"a text that doubles at each of 40 placements", doublingTemplates(40, R"("${a}${a}")"), "a text its parameters fill in is longer than 65536 bytes"},
+      {"a value that doubles at each of 40 placements", doublingTemplates(40, R"(["${a}", "${a}"])"), "the scene's templates make more than 262144 values and text bytes in all"},
+      {"a template file named by an absolute path", templateFile("/etc/passwd"), "template 'broken' in '/etc/passwd': a template file is named by a path inside the scene's folder, without '..', not '/etc/passwd'"},
+      {"a template file above the folder", templateFile("../x.json"), "a template file is named by a path inside the scene's folder, without '..', not '../x.json'"},
+      {"a template file that links out of the folder", templateFile("passwd.json"), "the template file 'passwd.json' lies outside the scene's folder"},
+      {"a template file that is a FIFO", templateFile("fifo.json"), "fifo.json: the file cannot be read: it is not a regular file"},
+      {"a template file that is a folder", templateFile("."), "the file cannot be read: it is a folder"},
+      {"a template file larger than a scene file", templateFile("large.json"), "the file has 2097153 bytes, more than the 2097152 a scene file may have"},
       {"more objects than a scene may have", placing(R"("objects": [)", R"("objects": [)" + manyBoxes(5000)), "the scene has more than 5000 objects"},
       {"a string of a hundred kilobytes left open", with(R"("Hello")", "\"" + std::string(100'000, 'h') + "\n"), "last read: '\"" + std::string(39, 'h') + "…'"},
   };
