@@ -258,15 +258,15 @@ Renderer::LoadedPicture Renderer::loadPicture(const std::string& assetPath, engi
 }
 
 const DrawnText& Renderer::textTexture(const std::string& slot, const std::string& text, const TextStyle& style,
-                                       engine::Color color, int width) {
+                                       engine::Color color, int width, int height) {
   const std::string key = text + '\x1f' + engine::toHex(color) + '\x1f' + std::to_string(style.pixelSize) +
                           (style.bold ? "b" : "r") + std::to_string(static_cast<int>(style.alignment)) +
                           std::to_string(static_cast<int>(style.direction)) + '\x1f' +
-                          std::to_string(width);
+                          std::to_string(width) + 'x' + std::to_string(height);
   if (const DrawnText* kept = texts_.find(slot, key)) return *kept;
   DrawnText drawn;
   const TextBlock block = layOutText(fonts_, text, style, width);
-  if (SurfaceHandle surface = renderText(fonts_, block, style, color, width)) {
+  if (SurfaceHandle surface = renderText(fonts_, block, style, color, width, height)) {
     drawn.width = surface->w;
     drawn.height = surface->h;
     drawn.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
@@ -279,7 +279,7 @@ void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, e
   const TextStyle style{label.fontSize(), label.bold(), label.alignment(), direction};
   char identity[32];
   std::snprintf(identity, sizeof identity, "label %p", static_cast<const void*>(&label));
-  const DrawnText& cached = textTexture(identity, label.text(), style, label.color(), rect.w);
+  const DrawnText& cached = textTexture(identity, label.text(), style, label.color(), rect.w, rect.h);
   if (!cached.texture) return;
   // Centred vertically on the label's rectangle; a text taller than it grows both ways.
   const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};
@@ -287,7 +287,7 @@ void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, e
 }
 
 void Renderer::drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color) {
-  const DrawnText& cached = textTexture("overlay " + text + " " + std::to_string(rect.w), text, style, color, rect.w);
+  const DrawnText& cached = textTexture("overlay " + text + " " + std::to_string(rect.w), text, style, color, rect.w, rect.h);
   if (!cached.texture) return;
   const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};
   SDL_RenderCopy(target_, cached.texture.get(), nullptr, &target);

@@ -52,8 +52,9 @@ class Renderer {
   void drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction);
   void fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth);
   void drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color);
+  // The text as drawn in a box `width` wide and `height` high, from the cache or drawn now.
   const DrawnText& textTexture(const std::string& slot, const std::string& text, const TextStyle& style,
-                               engine::Color color, int width);
+                               engine::Color color, int width, int height);
   void drawOverlays(const host::OverlayState& overlays);
   void drawCloseButton();
 

@@ -225,15 +225,24 @@ int lineOffset(const TextBlock&, const TextLine& line, engine::TextAlignment ali
   return 0;
 }
 
-SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, engine::Color color, int width) {
+SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, engine::Color color, int width,
+                         int shownHeight) {
   if (block.lines.empty() || block.width == 0 || width <= 0) return nullptr;
-  const int height = block.lineHeight * static_cast<int>(block.lines.size()) + 2 * block.margin;
+  const int whole = block.lineHeight * static_cast<int>(block.lines.size()) + 2 * block.margin;
+  // The middle of a block taller than what is shown, as it stands centred on its box, with a line's
+  // room above and below for glyphs that reach past it: the rest would never be seen.
+  const int height = shownHeight > 0 ? std::min(whole, shownHeight + 2 * block.lineHeight) : whole;
+  const int skipped = (whole - height) / 2;
   SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
   SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, 0));
   const SDL_Color ink{color.r, color.g, color.b, color.a};
-  int y = block.margin;
+  int y = block.margin - skipped;
   for (const auto& line : block.lines) {
+    if (y + block.lineHeight <= 0 || y >= height) {
+      y += block.lineHeight;
+      continue;
+    }
     int x = lineOffset(block, line, style.alignment, width, style.direction);
     for (const auto& run : line.runs) {
       TTF_Font* font = fonts.open(run.face, style.pixelSize);

@@ -63,8 +63,11 @@ std::u32string missingGlyphs(FontLibrary& fonts, std::string_view utf8, bool bol
 int lineOffset(const TextBlock& block, const TextLine& line, engine::TextAlignment alignment, int width,
                engine::LayoutDirection direction = engine::LayoutDirection::LeftToRight);
 // Draws the block into a new surface of the given width, its lines between two margins; null for an
-// empty text.
-SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, engine::Color color, int width);
+// empty text. With a `shownHeight`, the height of the box it is centred on, a taller block is drawn
+// only as far as a line beyond the box either way, centred as the whole would be: what a label
+// costs is bounded by its box, not by its text.
+SurfaceHandle renderText(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, engine::Color color, int width,
+                         int shownHeight = 0);
 // Prepares a font for a run: its direction and script, which HarfBuzz shapes by.
 void prepareFont(TTF_Font* font, const TextRun& run);
 

@@ -209,3 +209,43 @@ TEST_F(TextTest, LongTextsWrapWithinTheirWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::uint32_t> rowOf(const SDL_Surface& surface, int y) {
+  const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
+  return {row, row + surface.w};
+}
+
+// A text far taller than its box is drawn only as far as a line beyond the box either way: the
+// longest label a scene may hold, at the largest size, costs what its box does; and what is drawn
+// of a taller text is the middle of the whole, row for row.
+TEST_F(TextTest, ATextTallerThanItsBoxIsDrawnOnlyWhereTheBoxShowsIt) {
+  const render::TextStyle style{240, false, engine::TextAlignment::Centre};
+  std::string longest;
+  while (longest.size() + 5 <= 16 * 1024) longest += "word ";
+  const render::TextBlock huge = render::layOutText(fonts, longest, style, 500);
+  ASSERT_GT(huge.lines.size(), 100U);
+  const render::SurfaceHandle bounded = render::renderText(fonts, huge, style, {255, 255, 255, 255}, 500, 500);
+  ASSERT_TRUE(bounded);
+  EXPECT_LE(bounded->h, 500 + 2 * huge.lineHeight);
+
+  const render::TextStyle body{21, false, engine::TextAlignment::Start};
+  std::string paragraphs;
+  for (int line = 0; line < 40; ++line) paragraphs += "Line " + std::to_string(line) + " of the paragraph\n";
+  const render::TextBlock tall = render::layOutText(fonts, paragraphs, body, 400);
+  const render::SurfaceHandle whole = render::renderText(fonts, tall, body, {255, 255, 255, 255}, 400);
+  const render::SurfaceHandle middle = render::renderText(fonts, tall, body, {255, 255, 255, 255}, 400, 120);
+  ASSERT_TRUE(whole && middle);
+  ASSERT_LT(middle->h, whole->h);
+  const int skipped = (whole->h - middle->h) / 2;
+  int inked = 0;
+  for (int y = 0; y < middle->h; ++y) {
+    const auto row = rowOf(*middle, y);
+    EXPECT_EQ(row, rowOf(*whole, y + skipped)) << "row " << y;
+    inked += std::ranges::any_of(row, [](std::uint32_t pixel) { return (pixel >> 24) != 0; }) ? 1 : 0;
+  }
+  EXPECT_GT(inked, 40) << "the middle lines are drawn";
+}
+
+}  // namespace
