@@ -11,6 +11,7 @@
 #include "platform/engine/LayoutDirection.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/LoadingDots.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/PixelArt.h"
 #include "platform/render/SkinFigure.h"
 
@@ -90,6 +91,7 @@ engine::Color backgroundOf(const engine::Scene& scene) {
 }
 
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
+constexpr engine::Color kMissingPicture{58, 70, 86, 255};
 constexpr engine::Color kOverlayMuted{160, 172, 186, 255};
 constexpr engine::Color kAdBadge{255, 204, 0, 255};
 
@@ -160,7 +162,12 @@ void Renderer::drawPicture(const engine::Picture& picture, const SDL_Rect& rect)
   auto found = pictures_.find(key);
   if (found == pictures_.end()) found = pictures_.emplace(key, loadPicture(picture.assetPath(), picture.style())).first;
   SDL_Texture* texture = found->second.texture.get();
-  if (texture == nullptr) return;
+  if (texture == nullptr) {
+    // A picture that could not be read keeps its place, as a plain patch, so the layout around it
+    // stays as it was laid out; the error line said why.
+    fillRounded(rect, 0, kMissingPicture, rect.w);
+    return;
+  }
   const engine::Color tint = picture.color();
   if (!found->second.art) {
     const SDL_Rect target = fitPicture(texture, rect);
@@ -230,16 +237,17 @@ SDL_Texture* Renderer::atDrawnSize(const std::string& assetPath, SDL_Texture* te
   return found->second ? found->second.get() : texture;
 }
 
-// Null after one error line, so a picture that cannot be shown is reported once, not every frame.
+// Null after one error line, so a picture that cannot be shown is reported once, not every frame;
+// it is drawn as a plain patch in its place.
 Renderer::LoadedPicture Renderer::loadPicture(const std::string& assetPath, engine::PictureStyle style) {
   const std::string path = assetsDir_ + "/" + assetPath;
-  SurfaceHandle surface(IMG_Load(path.c_str()));
+  std::string error;
+  SurfaceHandle surface = readPicture(path, error);
   if (!surface) {
-    engine::logError("The picture " + path + " could not be loaded: " + IMG_GetError());
+    engine::logError("The picture " + path + " could not be loaded: " + error);
     return {};
   }
   if (style == engine::PictureStyle::SkinFigure) {
-    std::string error;
     surface = composeSkinFigure(surface.get(), error);
     if (!surface) {
       engine::logError("The skin " + path + " cannot be drawn as a figure: " + error);

@@ -216,14 +216,16 @@ TEST_F(SkinFigureCanvasTest, AShippedSkinIsDrawnInWholeBlocksKeepingItsShape) {
   }
 }
 
-TEST_F(SkinFigureCanvasTest, ASkinThatCannotBeAFigureIsOneErrorLineAndNothingDrawn) {
+// A skin that cannot be read, or cannot be a figure, is one error line and a plain patch in its
+// place, so that the layout around it stays as it was.
+TEST_F(SkinFigureCanvasTest, ASkinThatCannotBeAFigureIsOneErrorLineAndAPlainPatch) {
   for (const char* asset : {"no_such_skin.png", "splash/emblem.png"}) {
     errors.clear();
     show(asset, {160, 320});
     canvas.draw(*runtime.currentScene(), {});
     EXPECT_EQ(errors.size(), 1U) << asset;
     for (const auto& [x, y] : {std::pair{270, 480}, std::pair{200, 330}, std::pair{330, 630}}) {
-      EXPECT_EQ(colourAt(x, y), describe({kBacking.r, kBacking.g, kBacking.b, 255})) << asset << " at " << x << "," << y;
+      EXPECT_EQ(colourAt(x, y), describe({58, 70, 86, 255})) << asset << " at " << x << "," << y;
     }
   }
 }

@@ -1,0 +1,25 @@
+// A picture read the way the storage reads an asset, checked before it is decoded: a regular file,
+// opened without waiting on it, of bounded size, a PNG whose header's dimensions and chunks are
+// within bounds. A scene names any file as a picture, so a FIFO, a picture that declares a huge
+// canvas or a chunk that claims more bytes than the file has is a clear error, not a hang or a crash.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/render/SdlHandles.h"
+
+namespace render {
+
+// The bytes of a picture file, a hundred times the largest picture the app ships.
+inline constexpr std::size_t kLargestPictureFile = 4 * 1024 * 1024;
+// A picture's side and its pixels: eight times the sides of the largest picture the app ships, and
+// a decoded surface of at most 64 MiB.
+inline constexpr std::uint32_t kLargestPictureSide = 4096;
+inline constexpr std::uint64_t kMostPicturePixels = 16ULL * 1024 * 1024;
+
+// The decoded picture, or null with the reason in `error`.
+SurfaceHandle readPicture(const std::string& path, std::string& error);
+
+}  // namespace render
