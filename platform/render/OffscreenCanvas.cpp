@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/ShotFile.h"
+
 namespace render {
 
 void initialiseSdl(bool withDisplay) {
@@ -45,9 +47,11 @@ engine::Color OffscreenCanvas::pixel(int x, int y) const {
 }
 
 bool OffscreenCanvas::savePng(const std::string& path, std::string& error) const {
-  if (IMG_SavePNG(surface_.get(), path.c_str()) == 0) return true;
-  error = IMG_GetError();
-  return false;
+  if (const auto fault = writeShot(*surface_, path)) {
+    error = *fault;
+    return false;
+  }
+  return true;
 }
 
 std::optional<std::string> OffscreenCanvas::shoot(const engine::Scene& scene, const host::OverlayState& overlays,
