@@ -1,17 +1,19 @@
 #include "platform/services/DeviceGallery.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/services/AtomicFile.h"
-
-extern char** environ;
+#include "platform/services/FileDescriptor.h"
 
 namespace platform {
 namespace {
@@ -26,6 +28,23 @@ bool isPng(std::span<const std::uint8_t> bytes) {
 bool isPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
          name.find('\0') == std::string_view::npos;
+}
+
+// The text of a regular file of at most 64 KiB, opened without waiting on it; none otherwise.
+std::optional<std::string> smallRegularFile(const std::string& path) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat info {};
+  if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 64 * 1024) return std::nullopt;
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) return text;
+    text.append(chunk, static_cast<std::size_t>(count));
+    if (text.size() > 64 * 1024) return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -49,7 +68,7 @@ void DeviceGallery::saveImage(std::span<const std::uint8_t> bytes, std::string_v
   }
   if (!pictures_) pictures_ = findPictures_();
   if (pictures_->empty()) {
-    runtime_.log().error("Gallery: there is no pictures folder without a home folder (HOME); nothing was saved");
+    runtime_.log().error("Gallery: there is no pictures folder without a home folder (HOME, an absolute path); nothing was saved");
     return outcome(false);
   }
   try {
@@ -62,35 +81,44 @@ void DeviceGallery::saveImage(std::span<const std::uint8_t> bytes, std::string_v
   outcome(true);
 }
 
-std::string desktopPicturesFolder(const std::string& home) {
-  if (home.empty()) return {};
-  const std::string fallback = pathJoin(home, "Pictures");
-  int output[2];
-  // Closed on exec: only the child's standard output, which the spawn makes of it, is inherited.
-  if (::pipe2(output, O_CLOEXEC) != 0) return fallback;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  char command[] = "xdg-user-dir";
-  char which[] = "PICTURES";
-  char* arguments[] = {command, which, nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, command, &actions, nullptr, arguments, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(output[1]);
-  std::string printed;
-  if (spawned == 0) {
-    char chunk[512];
-    for (ssize_t count; (count = ::read(output[0], chunk, sizeof chunk)) > 0;) printed.append(chunk, static_cast<std::size_t>(count));
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) printed.clear();
+std::string desktopPicturesFolder(const std::string& home, const std::string& configHome) {
+  const auto plain = [](std::string_view path) {
+    return !path.empty() && path.front() == '/' && std::ranges::none_of(path, [](char c) { return c >= 0 && c < 0x20; });
+  };
+  if (!plain(home)) return {};
+  std::string folder = home;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const std::string fallback = pathJoin(folder, "Pictures");
+  const std::string config = plain(configHome) ? configHome : pathJoin(folder, ".config");
+  const std::optional<std::string> dirs = smallRegularFile(pathJoin(config, "user-dirs.dirs"));
+  if (!dirs) return fallback;
+  // The file's own form, which its tools write and read: XDG_PICTURES_DIR="$HOME/…" or "/…", the
+  // last such line counting; anything else in the value leaves the default.
+  std::optional<std::string> named;
+  std::size_t from = 0;
+  while (from < dirs->size()) {
+    const std::size_t end = std::min(dirs->find('\n', from), dirs->size());
+    std::string_view line(dirs->data() + from, end - from);
+    from = end + 1;
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    if (!line.starts_with(kKey) || !line.ends_with('"') || line.size() < kKey.size() + 1) continue;
+    const std::string_view value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+    if (value.find('"') != std::string_view::npos || value.find('\\') != std::string_view::npos) continue;
+    if (value == "$HOME" || value == "$HOME/") {
+      named = folder;
+    } else if (value.starts_with("$HOME/")) {
+      named = pathJoin(folder, value.substr(6));
+    } else if (value.starts_with('/')) {
+      named = std::string(value);
+    }
   }
-  ::close(output[0]);
-  while (!printed.empty() && (printed.back() == '\n' || printed.back() == '/')) printed.pop_back();
-  if (printed.empty() || printed == home || printed + "/" == home) return fallback;
-  return printed;
+  if (!named || !plain(*named)) return fallback;
+  const std::filesystem::path path(*named);
+  if (std::ranges::any_of(path, [](const std::filesystem::path& part) { return part == ".."; })) return fallback;
+  std::string chosen = path.lexically_normal().string();
+  while (chosen.size() > 1 && chosen.back() == '/') chosen.pop_back();
+  // A pictures folder that is the home itself is the desktop's way of having none.
+  return chosen == folder ? fallback : chosen;
 }
 
 }  // namespace platform

@@ -27,9 +27,11 @@ class DeviceGallery final : public Gallery {
   std::optional<std::string> pictures_;
 };
 
-// The user's pictures folder as the desktop names it (`xdg-user-dir PICTURES`), which prints the home
-// folder itself when the user has none: then, and when the command is missing, HOME/Pictures. None
-// without a home.
-std::string desktopPicturesFolder(const std::string& home);
+// The user's pictures folder as the desktop names it: XDG_PICTURES_DIR in `user-dirs.dirs` of the
+// configuration folder (`configHome`, XDG_CONFIG_HOME, when it is absolute, else HOME/.config), read
+// by the file's own rules ("$HOME/…" or an absolute path). Where it names the home itself, names
+// nothing usable or there is no file, HOME/Pictures. None without an absolute home free of control
+// characters: a relative HOME would put the pictures wherever the app was started.
+std::string desktopPicturesFolder(const std::string& home, const std::string& configHome);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/services/ServiceStack.h"
 
+#include <cstdlib>
+
 namespace platform {
 namespace {
 
@@ -15,7 +17,10 @@ AdSimulationSettings forAds(AdSimulationSettings settings, HostKind host) {
 
 std::function<std::string()> picturesOf(const ServiceSettings& settings) {
   if (settings.storage.pictures) return [pictures = *settings.storage.pictures] { return pictures; };
-  return [home = settings.home] { return desktopPicturesFolder(home); };
+  return [home = settings.home] {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    return desktopPicturesFolder(home, configHome != nullptr ? configHome : "");
+  };
 }
 
 std::unique_ptr<FileOpener> openerFor(engine::Runtime& runtime, const DeviceStorage& storage, HostKind host) {

@@ -288,13 +288,13 @@ TEST_F(StorageTest, AFailedFirstSaveLeavesNoFolderItMadeAndAFailedLaterOneKeepsT
 }
 
 TEST_F(StorageTest, WithoutAPicturesFolderASaveIsAnErrorLineAndWritesNothing) {
-  platform::DeviceGallery gallery(runtime, [] { return platform::desktopPicturesFolder(""); });
+  platform::DeviceGallery gallery(runtime, [] { return platform::desktopPicturesFolder("", ""); });
   bool stored = true;
   gallery.saveImage(bytesOf(contentOf(assets() / "skin.png")), "Skins Minecraft", "skin.png",
                     [&stored](bool outcome) { stored = outcome; });
   EXPECT_FALSE(stored);
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "error Gallery: there is no pictures folder without a home folder (HOME); nothing was saved"}));
+                       "error Gallery: there is no pictures folder without a home folder (HOME, an absolute path); nothing was saved"}));
 }
 
 TEST_F(StorageTest, TheOpenersCheckTheFileFirstAndHandItOnAsOneArgument) {
