@@ -7,9 +7,9 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 namespace render {
@@ -46,22 +46,29 @@ std::optional<std::string> encoded(SDL_Surface& surface, std::vector<std::uint8_
   return std::nullopt;
 }
 
-// The temporary file, removed unless it was renamed into place.
+// The temporary file beside the target, made with the modes the umask gives a file the person saves
+// (the owner keeping reading and writing), and removed unless it was renamed into place.
 class Temporary {
  public:
-  explicit Temporary(const std::filesystem::path& target)
-      : name_((target.parent_path() / ("." + target.filename().string() + ".shot-XXXXXX")).string()) {
-    descriptor_ = ::mkostemp(name_.data(), O_CLOEXEC);
+  explicit Temporary(const std::filesystem::path& target) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
+      name_ = (target.parent_path() / ("." + target.filename().string() + ".shot-" + std::to_string(random()))).string();
+      descriptor_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (descriptor_ < 0 && errno != EEXIST) break;
+    }
   }
   Temporary(const Temporary&) = delete;
   Temporary& operator=(const Temporary&) = delete;
   ~Temporary() {
     if (descriptor_ >= 0) ::close(descriptor_);
-    if (!renamed_ && opened_) ::unlink(name_.c_str());
+    if (made_ && !renamed_) ::unlink(name_.c_str());
   }
   bool open() {
-    opened_ = descriptor_ >= 0;
-    return opened_;
+    made_ = descriptor_ >= 0;
+    struct stat file {};
+    return made_ && ::fstat(descriptor_, &file) == 0 &&
+           ((file.st_mode & 0600) == 0600 || ::fchmod(descriptor_, (file.st_mode & 07777) | 0600) == 0);
   }
   int descriptor() const { return descriptor_; }
   bool closeAndRename(const std::string& target) {
@@ -75,7 +82,7 @@ class Temporary {
  private:
   std::string name_;
   int descriptor_{-1};
-  bool opened_{false};
+  bool made_{false};
   bool renamed_{false};
 };
 
@@ -95,10 +102,6 @@ std::optional<std::string> writeShot(SDL_Surface& surface, const std::string& pa
   const std::filesystem::path target(path);
   Temporary temporary(target.has_parent_path() ? target : std::filesystem::path(".") / target);
   if (!temporary.open()) return failure(path);
-  // The picture is the person's file, readable as a file they save would be.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(temporary.descriptor(), 0666 & ~mask) != 0) return failure(path);
   for (std::size_t written = 0; written < bytes.size();) {
     const ssize_t count = ::write(temporary.descriptor(), bytes.data() + written, bytes.size() - written);
     if (count < 0 && errno == EINTR) continue;

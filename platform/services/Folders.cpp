@@ -17,6 +17,14 @@ bool isFolder(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The umask may take the owner's own rights on a folder it just made away (0277 would make it 0500,
+// and the write that made it could not go on): the owner keeps them, and nothing else changes.
+void keepOwnersRights(const std::filesystem::path& folder) {
+  struct stat made {};
+  if (::stat(folder.c_str(), &made) != 0) throwSystemError(errno);
+  if ((made.st_mode & 0700) != 0700 && ::chmod(folder.c_str(), (made.st_mode & 07777) | 0700) != 0) throwSystemError(errno);
+}
+
 }  // namespace
 
 int openFolder(const std::filesystem::path& folder) {
@@ -39,6 +47,7 @@ MadeFolders::MadeFolders(const std::filesystem::path& folder, mode_t mode) {
       reached /= part;
       if (::mkdir(reached.c_str(), mode) == 0) {
         made_.push_back(reached);
+        keepOwnersRights(reached);
         const FileDescriptor above(openFolder(parent));
         syncFolder(above.get());
         continue;

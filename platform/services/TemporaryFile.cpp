@@ -113,6 +113,11 @@ TemporaryFile::TemporaryFile(int folder, std::string_view target, mode_t mode) :
     if (!file_ && errno != EEXIST) throwSystemError(errno);
   }
   if (!file_) throwSystemError(EEXIST);
+  // The umask may take the owner's own reading and writing away (0277 would make a private file
+  // 0400): the owner keeps them, and nothing else the umask said changes.
+  struct stat made {};
+  if (::fstat(file_.get(), &made) != 0) throwSystemError(errno);
+  if ((made.st_mode & 0600) != 0600 && ::fchmod(file_.get(), (made.st_mode & 07777) | 0600) != 0) throwSystemError(errno);
   // A file system without flock gives the temporary no lock; no clean-up can take one on it either.
   ::flock(file_.get(), LOCK_EX | LOCK_NB);
 }

@@ -28,26 +28,30 @@ mode_t modeOf(const fs::path& path) {
 
 const std::uint8_t kByte = 'x';
 
+// Under any umask: the usual one, which lets others read; a strict one, which would take the
+// owner's own writing away (0277); and none.
 TEST(FileMode, PrivateFilesAndFoldersAreTheAppsOwnAndSharedOnesFollowTheUmask) {
-  // A umask that lets others read, so that the app's own modes differ from the umask's.
-  const mode_t umask = 022;
-  const mode_t earlier = ::umask(umask);
-  const std::tuple<const char*, platform::FileAccess, mode_t, mode_t> cases[] = {
-      {"private", platform::FileAccess::Private, 0700 & ~umask, 0600 & ~umask},
-      {"shared", platform::FileAccess::Shared, 0777 & ~umask, 0666 & ~umask},
-  };
-  for (const auto& [what, access, folderMode, fileMode] : cases) {
-    const testing_support::ScratchDirectory scratch;
-    const fs::path made = fs::path(scratch.path()) / "made";
-    const fs::path target = made / "inner" / "pack.mcpack";
-    platform::writeFileAtomically(target.string(), {&kByte, 1}, access);
-    platform::writeFileAtomically(target.string(), {&kByte, 1}, access);
-    EXPECT_EQ(modeOf(made), folderMode) << what;
-    EXPECT_EQ(modeOf(made / "inner"), folderMode) << what;
-    EXPECT_EQ(modeOf(target), fileMode) << what << ", also when it replaces an earlier file";
-    EXPECT_EQ(modeOf(scratch.path()), 0700) << what << ": a folder that was there keeps its mode";
+  for (const mode_t umask : {mode_t{022}, mode_t{0277}, mode_t{0}}) {
+    const std::tuple<const char*, platform::FileAccess, mode_t, mode_t> cases[] = {
+        {"private", platform::FileAccess::Private, 0700, 0600},
+        {"shared", platform::FileAccess::Shared, (0777 & ~umask) | 0700, (0666 & ~umask) | 0600},
+    };
+    for (const auto& [what, access, folderMode, fileMode] : cases) {
+      const testing_support::ScratchDirectory scratch;
+      const mode_t earlier = ::umask(umask);
+      const fs::path made = fs::path(scratch.path()) / "made";
+      const fs::path target = made / "inner" / "pack.mcpack";
+      const std::string under = std::string(what) + " under umask 0" + std::to_string(umask >> 6) +
+                                std::to_string((umask >> 3) & 7) + std::to_string(umask & 7);
+      EXPECT_NO_THROW(platform::writeFileAtomically(target.string(), {&kByte, 1}, access)) << under;
+      EXPECT_NO_THROW(platform::writeFileAtomically(target.string(), {&kByte, 1}, access)) << under;
+      EXPECT_EQ(modeOf(made), folderMode) << under;
+      EXPECT_EQ(modeOf(made / "inner"), folderMode) << under;
+      EXPECT_EQ(modeOf(target), fileMode) << under << ", also when it replaces an earlier file";
+      EXPECT_EQ(modeOf(scratch.path()), 0700) << under << ": a folder that was there keeps its mode";
+      ::umask(earlier);
+    }
   }
-  ::umask(earlier);
 }
 
 TEST(FileMode, FilesOtherThreadsMakeDuringWritesKeepTheUmasksProtection) {
