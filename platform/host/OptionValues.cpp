@@ -27,6 +27,21 @@ ValueKind<int> wholeNumber(int least, int most, std::string expected) {
           [](const int& value) { return std::to_string(value); }};
 }
 
+ValueKind<double> timeLimit() {
+  return {"S", "expected a number of virtual seconds from 1 to 1e15",
+          [](std::string_view text, double& into) {
+            double value = 0;
+            if (!readWhole(text, value) || !(value >= 1 && value <= 1e15)) return false;
+            into = value;
+            return true;
+          },
+          [](const double& value) {
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%g", value);
+            return std::string(buffer);
+          }};
+}
+
 ValueKind<double> seconds() {
   return {"S",
           "expected a number of seconds from 0 to " +

@@ -28,6 +28,9 @@ struct ValueKind {
 ValueKind<int> wholeNumber(int least, int most, std::string expected);
 // From 0 to the longest duration the clock takes, so that no delay overflows the ticks later.
 ValueKind<double> seconds();
+// A bound on a whole run's virtual time, in seconds: from 1 to 1e15, beyond what any clock rate
+// holds, so that a run can be let go to the end of its clock.
+ValueKind<double> timeLimit();
 bool isLanguageCode(std::string_view code);
 ValueKind<std::string> languageCode();
 ValueKind<std::string> nonEmpty(std::string name, std::string expected);

@@ -55,6 +55,8 @@ std::vector<ValueOption> valueOptions(Options& options) {
                             scenarioPath(), options.scenarioPath));
   all.push_back(valueOption("--fps", "frames per virtual second, 1 to 1000",
                             wholeNumber(1, 1000, "expected frames per second from 1 to 1000"), options.framesPerSecond));
+  all.push_back(valueOption("--time-limit", "the virtual seconds a scenario may run in all (default 3600)", timeLimit(),
+                            options.timeLimit));
   all.push_back(valueOption("--lang", "device language, ISO 639-1 (default: from LC_ALL, LC_MESSAGES, LANG, else en)",
                             languageCode(), options.language));
   all.push_back(valueOption("--platform", "the platform the app sees", platformName(), options.platform));

@@ -18,6 +18,9 @@ struct Options {
   bool headless{false};
   std::optional<std::string> scenarioPath;
   int framesPerSecond{60};
+  // The virtual seconds a scenario may run in all: a slip such as `wait 999999999` would otherwise
+  // keep the host busy for hours.
+  double timeLimit{3600};
   std::string language{"en"};
   engine::RuntimePlatform platform{engine::RuntimePlatform::Android};
   int screenHeight{960};

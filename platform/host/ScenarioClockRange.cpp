@@ -1,5 +1,6 @@
 #include "platform/host/ScenarioClockRange.h"
 
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -11,6 +12,12 @@ namespace {
 constexpr engine::Ticks kLastTick = std::numeric_limits<engine::Ticks>::max();
 
 std::string wholeSeconds(double seconds) { return std::to_string(static_cast<long long>(seconds)); }
+
+std::string shortSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", seconds);
+  return text;
+}
 
 // Follows the scenario runner's two times: the scenario's own exact clock, which waits add to, and
 // the frame clock, which stops on the first frame at or after the end of a wait.
@@ -38,6 +45,7 @@ class RunTime {
   }
 
   double longestSeconds() const { return static_cast<double>(kLastTick) / static_cast<double>(clock_.ticksPerSecond()); }
+  double seconds() const { return static_cast<double>(now_) / static_cast<double>(clock_.ticksPerSecond()); }
 
  private:
   engine::VirtualClock clock_;
@@ -48,7 +56,8 @@ class RunTime {
 
 }  // namespace
 
-std::optional<ScenarioError> checkFitsTheClock(const std::vector<ScenarioLine>& lines, int framesPerSecond) {
+std::optional<ScenarioError> checkFitsTheClock(const std::vector<ScenarioLine>& lines, int framesPerSecond,
+                                               double timeLimit) {
   RunTime time(framesPerSecond);
   const std::string at = " at " + std::to_string(framesPerSecond) + " frames per second";
   for (const ScenarioLine& line : lines) {
@@ -67,6 +76,10 @@ std::optional<ScenarioError> checkFitsTheClock(const std::vector<ScenarioLine>& 
     if (!fits) {
       return ScenarioError{where + "the scenario runs past the end of the clock here: in all it may last " +
                            wholeSeconds(time.longestSeconds()) + " seconds" + at};
+    }
+    if (time.seconds() > timeLimit) {
+      return ScenarioError{where + "the scenario runs past its time limit here: " + shortSeconds(time.seconds()) +
+                           " virtual seconds, more than the " + shortSeconds(timeLimit) + " that --time-limit gives"};
     }
   }
   return std::nullopt;

@@ -10,8 +10,10 @@
 
 namespace host {
 
-// The first line at which the run's time would leave the clock's range, or a `frame N` longer than
-// any wait may be; nothing when the whole scenario fits.
-std::optional<ScenarioError> checkFitsTheClock(const std::vector<ScenarioLine>& lines, int framesPerSecond);
+// The first line at which the run's time would leave the clock's range or pass `timeLimit` virtual
+// seconds (the --time-limit option), or a `frame N` longer than any wait may be; nothing when the
+// whole scenario fits.
+std::optional<ScenarioError> checkFitsTheClock(const std::vector<ScenarioLine>& lines, int framesPerSecond,
+                                               double timeLimit);
 
 }  // namespace host

@@ -68,7 +68,7 @@ std::optional<Scenario> loadScenario(const Options& options) {
     return std::nullopt;
   }
   auto scenario = std::get<Scenario>(std::move(parsed));
-  if (auto error = checkFitsTheClock(scenario.lines(), options.framesPerSecond)) {
+  if (auto error = checkFitsTheClock(scenario.lines(), options.framesPerSecond, options.timeLimit)) {
     std::cerr << error->message << '\n';
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/host/ScenarioClockRange.h"
@@ -13,10 +14,11 @@ std::string repeated(const std::string& line, int times) {
 }
 
 // The message, "fits" when the scenario fits the clock, or what went wrong before the check.
-std::string checked(const std::string& text, int framesPerSecond) {
+std::string checked(const std::string& text, int framesPerSecond,
+                    double timeLimit = std::numeric_limits<double>::infinity()) {
   const auto parsed = host::parseScenario(text);
   if (const auto* error = std::get_if<host::ScenarioError>(&parsed)) return "parse: " + error->message;
-  const auto error = host::checkFitsTheClock(std::get<host::Scenario>(parsed).lines(), framesPerSecond);
+  const auto error = host::checkFitsTheClock(std::get<host::Scenario>(parsed).lines(), framesPerSecond, timeLimit);
   return error ? error->message : "fits";
 }
 
@@ -49,6 +51,27 @@ TEST(ScenarioClockRange, TheWholeScenarioMustFitTheTicks) {
   };
   for (const auto& [reason, text, framesPerSecond, result] : cases) {
     const std::string message = checked(text, framesPerSecond);
+    EXPECT_TRUE(message.starts_with(result)) << reason << ": " << message;
+  }
+}
+
+// The time limit (--time-limit, an hour by default) bounds the virtual time a scenario may run in
+// all, waits and frames alike, so that a slip such as `wait 999999999` is refused before it runs.
+TEST(ScenarioClockRange, TheRunStaysWithinItsTimeLimit) {
+  struct Case {
+    const char* reason;
+    std::string text;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"an hour of waits", repeated("wait 900", 4), "fits"},
+      {"a moment past the hour", repeated("wait 900", 4) + "wait 0.1\n", "scenario:5: the scenario runs past its time limit here: 3600.1 virtual seconds, more than the 3600 that --time-limit gives"},
+      {"a wait a person mistyped", "wait 999999999", "scenario:1: the scenario runs past its time limit here"},
+      {"an hour of frames", "frame 216000", "fits"},
+      {"a frame past the hour", "frame 216001", "scenario:1: the scenario runs past its time limit here"},
+  };
+  for (const auto& [reason, text, result] : cases) {
+    const std::string message = checked(text, 60, 3600);
     EXPECT_TRUE(message.starts_with(result)) << reason << ": " << message;
   }
 }

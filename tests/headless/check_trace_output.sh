@@ -17,7 +17,7 @@ status=0
 # expect REASON CODE MESSAGE OUTPUT SCENARIO: OUTPUT is a file for standard output or "closed".
 expect() {
   local reason=$1 code=$2 message=$3 output=$4 scenario=$5
-  local command=(timeout 120 "$binary" --headless --scenario "$scenario" --assets "$assets" --data-dir "$workspace/data")
+  local command=(timeout 120 "$binary" --headless --scenario "$scenario" --assets "$assets" --data-dir "$workspace/data" --time-limit 1e9)
   local actual
   if [ "$output" = closed ]; then
     "${command[@]}" >&- 2>"$workspace/stderr"
