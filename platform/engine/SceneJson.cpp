@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <cstdint>
 #include <cstring>
 
@@ -55,7 +57,14 @@ class NestingCheck final : public nlohmann::json_sax<SceneJson> {
   bool end_object() override { return leave(); }
   bool start_array(std::size_t) override { return enter(); }
   bool end_array() override { return leave(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+    faultAt_ = position;
+    fault_ = error.what();
+    return false;
+  }
+  // The reader's message for the first fault, and the byte after which it was found.
+  const std::optional<std::string>& fault() const { return fault_; }
+  std::size_t faultAt() const { return faultAt_; }
 
  private:
   bool enter() {
@@ -73,7 +82,18 @@ class NestingCheck final : public nlohmann::json_sax<SceneJson> {
 
   int depth_{0};
   bool tooDeep_{false};
+  std::optional<std::string> fault_;
+  std::size_t faultAt_{0};
 };
+
+// "line L, column C" of the byte after `position` bytes of the text, as the reader counts them.
+std::string lineAndColumn(const std::string& text, std::size_t position) {
+  const std::string_view read(text.data(), std::min(position, text.size()));
+  const std::size_t lines = static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n'));
+  const std::size_t lineStart = read.rfind('\n');
+  const std::size_t column = lineStart == std::string_view::npos ? read.size() : read.size() - lineStart - 1;
+  return "line " + std::to_string(lines + 1) + ", column " + std::to_string(column);
+}
 
 // The file's bytes, read as the storage reads an asset: opened without waiting on it (a FIFO with no
 // writer, a device), kept only when it is a regular file, and refused above the size a scene file
@@ -136,6 +156,10 @@ SceneJson readSceneJson(const std::string& path) {
   SceneJson::sax_parse(read.text, &nesting, SceneJson::input_format_t::json, true, true);
   if (nesting.tooDeep()) {
     SceneFileSpot::failWhole(path, "lists and objects nest deeper than " + std::to_string(kDeepestNesting) + " levels");
+  }
+  // A number too large for a double has no place in the reader's own message: it is given here.
+  if (const auto& fault = nesting.fault(); fault && fault->find(" at line ") == std::string::npos) {
+    SceneFileSpot::failWhole(path, "at " + lineAndColumn(read.text, nesting.faultAt()) + ": " + parseFault(*fault));
   }
   try {
     return SceneJson::parse(read.text, nullptr, true, true);

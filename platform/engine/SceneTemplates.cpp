@@ -202,8 +202,11 @@ class Expander {
     if (!instance->is_string()) spot.fail("'instance' takes the name of a template, not " + describeKind(*instance));
     const Template* chosen = written.scope.find(instance->get<std::string>());
     if (chosen == nullptr) spot.fail("no template named " + quotedInMessage(instance->get<std::string>()));
-    if (std::find(placing_.begin(), placing_.end(), chosen) != placing_.end()) {
-      spot.fail("the template " + quotedInMessage(chosen->name) + " places itself");
+    if (const auto loop = std::find(placing_.begin(), placing_.end(), chosen); loop != placing_.end()) {
+      if (loop + 1 == placing_.end()) spot.fail("the template " + quotedInMessage(chosen->name) + " places itself");
+      std::string cycle;
+      for (auto in = loop; in != placing_.end(); ++in) cycle += quotedInMessage((*in)->name) + " → ";
+      spot.fail("the templates place one another in a cycle: " + cycle + quotedInMessage(chosen->name));
     }
     const TemplateArguments arguments = argumentsOf(*chosen, node, spot);
     const SceneJson filled = filledIn(*chosen->object, arguments, chosen->spot, "is not one of its parameters", budget_);

@@ -311,7 +311,7 @@ TEST_F(SceneFileTest, AFaultIsAnErrorNamingTheFileTheObjectAndTheKey) {
       {"a font size of nothing", with(R"("size": 30)", R"("size": 0)"), "object 'title': label: 'size' must be a whole number from 1 to 240, not 0"},
       {"a fill beyond the whole bar", with(R"("amount": 0.5)", R"("amount": 1.5)"), "object 'bar': image: 'amount' must be a number from 0 to 1, not 1.5"},
       {"an argument past an int", with(R"("handler": "go"})", R"("handler": "go", "arg": 18446744073709551615})"), "object 'press': button: 'arg' must be a whole number from -2147483648 to 2147483647, not 18446744073709551615"},
-      {"a number past a double", with(R"("amount": 0.5)", R"("amount": 1e999)"), "number overflow parsing '1e999'"},
+      {"a number past a double", with(R"("amount": 0.5)", R"("amount": 1e999)"), "at line 7, column 108: number overflow parsing '1e999'"},
       // Nesting has a bound, in the JSON text and in the tree of objects.
       {"lists inside lists, 3000 deep", nestedChildren(3000), "modcatalog-scene-test.json: lists and objects nest deeper than 100 levels"},
       {"objects inside objects, 40 deep", nestedChildren(40), "object 'n32': objects nest deeper than 32 levels"},
@@ -330,6 +330,8 @@ TEST_F(SceneFileTest, AFaultIsAnErrorNamingTheFileTheObjectAndTheKey) {
       {"a list inside a text", placing(R"({"n": 1})", R"({"n": [1]})"), "template 'box': '${n}' stands inside a text, so it takes a text or a number, not a list"},
       {"a parameter that is not a name", placing(R"({"n": null,)", R"({"n": null, "a b": 1,)"), "template 'box': the parameter 'a b' is not a name"},
       {"a template that places itself", placing(R"("object": {"name")", R"("object": {"instance": "box", "with": {"n": 2}, "name")"), "object 'box1' (template 'box'): the template 'box' places itself"},
+      {"templates that place one another", R"({"scene": 4, "templates": {"a": {"object": {"instance": "b"}}, "b": {"object": {"name": "x", "children": [{"instance": "a"}]}}}, "objects": [{"instance": "a"}]})",
+       "the templates place one another in a cycle: 'a' → 'b' → 'a'"},
       {"a template without its object", placing(R"("object": {)", R"("objct": {)"), "template 'box': unknown key 'objct'"},
       {"a fault in what a template wrote", placing(R"({"color": "${tint}"})", R"({"colour": "${tint}"})"), "object 'box1' (template 'box'): image: unknown key 'colour'"},
       {"a fault in what a placement laid over", placing(R"({"n": 1}})", R"({"n": 1}, "label": {"txt": ""}})"), "object 'box1' (template 'box'): label: unknown key 'txt'"},

@@ -161,7 +161,8 @@ class Soak {
 };
 
 // Back always ends with exactly one panel shown, whatever came before: `AdsDemo.Back` hides all
-// fifteen and shows one, and so does the back key through the shown panel's `backAndroid1`.
+// fifteen and shows one, and so does the back key through the shown panel's `backAndroid1` when no
+// dialog takes it first.
 bool isBack(const std::string& action) {
   return action == "call AdsDemo.Back" || action == "key back" || action.ends_with("(Back)");
 }
@@ -218,14 +219,26 @@ TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
     const std::string where = "seed " + std::to_string(seed) + ", action " + std::to_string(action) + " (" + what + ")";
     // Checked where the Back has acted: at once for a call or a tap, after the frame that takes the
     // key. Later frames may show another panel without hiding one: the start-up road's move from s1
-    // to s2 does, and only a stream that reaches other panels during the road (an advertising event
-    // no platform would send then) sees that.
+    // to s2 does (it hides s1 and nothing else), and a stream that reaches other panels during the
+    // road (an advertising event no platform would send then) sees that. The key's Back and the
+    // road's end can fall in one frame, after one another: a frame in which the road ended (its
+    // first step asks for the banner) does not count for the key.
+    // And while a dialog is open (the rating prompt, the screenshot viewer) the key closes it and
+    // goes back nowhere.
+    const bool actsOnTheNextFrame = what == "key back";
+    const auto open = [this](const char* name) {
+      const engine::SceneObject* dialog = app().scene().find(name);
+      return dialog != nullptr && dialog->activeInHierarchy();
+    };
+    const bool dialogTakesTheKey = actsOnTheNextFrame && (open("ratingWindow") || open("screenViewer"));
     const auto checkBack = [&] {
-      if (!isBack(what) || app().scene().buildNumber() != 2) return;
-      ASSERT_EQ(visiblePanels().find(','), std::string::npos) << where << ": " << visiblePanels();
+      if (!isBack(what) || app().scene().buildNumber() != 2 || dialogTakesTheKey) return;
+      if (actsOnTheNextFrame && !app().linesWith(" api ads show 8 ").empty()) return;
+      std::string traced;
+      for (const auto& line : app().trace()) traced += "\n  " + line;
+      ASSERT_EQ(visiblePanels().find(','), std::string::npos) << where << ": " << visiblePanels() << ", after" << traced;
       ASSERT_FALSE(visiblePanels().empty()) << where;
     };
-    const bool actsOnTheNextFrame = what == "key back";
     if (!actsOnTheNextFrame) {
       ASSERT_NO_FATAL_FAILURE(checkBack());
     }
