@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Type-checks the scripts a shipped package carries against the script API version its manifest
-names, with the game maker's published types: a call the API does not have is caught here, where
-the game would only stop the script when it runs. The add-on validator does not check this.
+names, with the game maker's published types, strictly (every parameter typed, in JSDoc): a call
+the API does not have is caught here, inside a helper too, where the game would only stop the
+script when it runs. The add-on validator does not check this.
 
 usage: check_scripts.py NODE TOOLS_DIR PACKAGE            check the package's scripts
        check_scripts.py NODE TOOLS_DIR PACKAGE --faults   a call the API lacks must be caught
@@ -53,7 +54,7 @@ def type_errors(node, tools, scripts):
             files.append(str(path))
         checker = tools / "node_modules" / "typescript" / "bin" / "tsc"
         result = subprocess.run([node, str(checker), "--noEmit", "--allowJs", "--checkJs", "--target", "es2022",
-                                 "--module", "es2022", "--moduleResolution", "bundler", *files],
+                                 "--module", "es2022", "--moduleResolution", "bundler", "--strict", *files],
                                 capture_output=True, text=True, timeout=600)
         return result.returncode, (result.stdout + result.stderr).replace(str(scratch) + "/", "")
 
@@ -73,12 +74,24 @@ def main():
     if versions != {typed}:
         fail(f"{package.name} names {API} {sorted(versions)}, the types installed are {typed}")
     if arguments[3:] == ["--faults"]:
+        # A call the API lacks, planted at the top level and inside a helper, where only typed
+        # parameters let the checker see it.
         first = sorted(scripts)[0]
-        scripts[first] += "\nsystem.runEverySecond();\n"
-        code, output = type_errors(node, tools, scripts)
-        if code == 0 or "runEverySecond" not in output:
-            fail(f"{package.name}: a call the API lacks, planted in {first}, was not caught:\n{output}")
-        print(f"{package.name}: the planted call is caught")
+        planted = {"top level": (first, scripts[first] + "\nsystem.runEverySecond();\n", "runEverySecond")}
+        for name, text in sorted(scripts.items()):
+            helper = text.find("function ")
+            body = text.find("{", helper)
+            if helper >= 0 and body >= 0:
+                inside = text[: body + 1] + "\n  block.permutation.getStateNoSuchMethod();" + text[body + 1:]
+                planted["a helper"] = (name, inside, "getStateNoSuchMethod")
+                break
+        if "a helper" not in planted:
+            fail(f"{package.name} has no helper to plant a fault in")
+        for where, (name, text, call) in planted.items():
+            code, output = type_errors(node, tools, {**scripts, name: text})
+            if code == 0 or call not in output:
+                fail(f"{package.name}: a call the API lacks, planted in {where} of {name}, was not caught:\n{output}")
+            print(f"{package.name}: the call planted in {where} of {name} is caught")
         return
     code, output = type_errors(node, tools, scripts)
     if code != 0:

@@ -2,20 +2,23 @@
 // and goes dark, ringing a chime if a note block stands beside it. A lantern checks the time of day
 // whenever the game ticks it, and its "wound" state decides its light through the block's
 // permutations. Used on a lantern, the tuning wrench turns it to the next colour.
-import { BlockPermutation, EquipmentSlot, system, world } from "@minecraft/server";
+import { BlockPermutation, EquipmentSlot, system, TimeOfDay, world } from "@minecraft/server";
 
-// The time of day, in ticks from sunrise, at which the sun sets; the day ends at sunrise, tick 24000.
-const DUSK = 12000;
 // A pack's own block state is not among the game's states the API's types list.
 const WOUND = /** @type {any} */ ("clockwork:wound");
 const WRENCH = "clockwork:tuning_wrench";
 // The same turn of colours as the tuning recipes at the crafting table.
+/** @type {Record<string, string>} */
 const NEXT_COLOUR = {
   "clockwork:warm_lantern": "clockwork:cold_lantern",
   "clockwork:cold_lantern": "clockwork:green_lantern",
   "clockwork:green_lantern": "clockwork:warm_lantern",
 };
 
+/**
+ * Whether a note block stands against the lantern on any side.
+ * @param {import("@minecraft/server").Block} block
+ */
 function besideNoteBlock(block) {
   return [block.above(), block.below(), block.north(), block.south(), block.east(), block.west()].some(
     (neighbour) => neighbour?.typeId === "minecraft:noteblock"
@@ -25,7 +28,9 @@ function besideNoteBlock(block) {
 system.beforeEvents.startup.subscribe(({ blockComponentRegistry }) => {
   blockComponentRegistry.registerCustomComponent("clockwork:clockwork", {
     onTick({ block, dimension }) {
-      const wound = world.getTimeOfDay() >= DUSK;
+      // Lit from sunset to sunrise, by the game's own times of day.
+      const time = world.getTimeOfDay();
+      const wound = time >= TimeOfDay.Sunset && time < TimeOfDay.Sunrise;
       const was = block.permutation.getState(WOUND);
       if (was === wound) return;
       block.setPermutation(block.permutation.withState(WOUND, wound));
