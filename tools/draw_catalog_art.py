@@ -241,12 +241,32 @@ def note_block(seed="note"):
     return grid
 
 
-def iron_block(seed="iron-block"):
-    """The game's block of iron, which the cabin's stove is made of: pale plates with a bevel."""
+def furnace_front_lit(seed="stove-front"):
+    """The game's lit furnace front, which the cabin's stove wears on its four sides: cobbled grey
+    stone around a dark mouth with the fire burning in it."""
     def paint(x, y, rng):
-        bevel = 1.12 if x == 0 or y == 0 else 0.78 if x == 15 or y == 15 else 1.0
-        return shade(rgb("#d8d8dc"), bevel * rng.uniform(0.95, 1.03) * (0.9 if y in (5, 10) else 1))
+        if 4 <= x <= 11 and 8 <= y <= 13:
+            flame = 1.0 - (y - 8) / 8
+            return mix(rgb("#ffb040"), rgb("#e0501a"), flame * rng.uniform(0.6, 1.0)) if y >= 10 else rgb("#2a2622")
+        if 4 <= x <= 11 and y == 7:
+            return rgb("#4a4642")
+        return shade(rgb("#8a8a8a"), rng.uniform(0.78, 1.12) * (0.85 if (x + 3 * y) % 7 == 0 else 1.0))
     return texture(seed, paint)
+
+
+def crafting_table_side(seed="bench-side"):
+    """The side the carpenter's bench borrows from the game's crafting table: oak planks with a saw
+    and a hammer hung on them."""
+    grid = planks(rgb("#b8864a"), seed)
+    for x in range(3, 12):
+        grid[5][x] = rgb("#c8ccd0")
+        grid[6][x] = rgb("#9aa0a6") if x % 2 else rgb("#c8ccd0")
+    grid[5][2] = grid[6][2] = rgb("#6e4a28")
+    for y in range(9, 14):
+        grid[y][10] = rgb("#6e4a28")
+    for x in range(8, 13):
+        grid[9][x] = rgb("#9aa0a6")
+    return grid
 
 
 def crafting_table_top(seed="bench-top"):
@@ -505,14 +525,14 @@ def materials(scene, x, ground):
 
 
 def cabin_stove(scene, x, ground, lights):
-    """The cast-iron stove as the game draws it: a block of the game's iron that gives off light."""
-    tile(scene, iron_block(), x, ground - 16)
+    """The cast-iron stove as the game draws it: the game's lit furnace front, giving off light."""
+    tile(scene, furnace_front_lit(), x, ground - 16)
     lights.append((x + 8, ground - 8, 78, GLOW["warm"], 1.9))
 
 
 def cabin_bench(scene, x, ground, seed="bench"):
-    """The carpenter's bench as the game draws it: oak planks under the crafting table's top."""
-    front = planks(seed=seed)
+    """The carpenter's bench as the game draws it: the crafting table's side under its top."""
+    front = crafting_table_side(seed)
     top = crafting_table_top(seed)
     tile(scene, top + front[3:], x, ground - 16)
 
