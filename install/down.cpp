@@ -22,18 +22,21 @@ void down::OpenFile1() {
 }
 
 engine::FrameTask down::BeginDownloadingContent1() {
-  return platform::copyAssetToPrivateStorage(std::string(ModConfig::FileName1),
-                                             [this](const std::string& copy) { LoadContent(copy); });
+  return platform::copyAssetToPrivateStorage(
+      std::string(ModConfig::FileName1), [this](const std::string& copy) { LoadContent(copy); },
+      "Exporting " + std::string(ModConfig::ModName1EN));
 }
 
 engine::FrameTask down::BeginDownloadingContent2() {
-  return platform::copyAssetToPrivateStorage(std::string(ModConfig::FileName2),
-                                             [this](const std::string& copy) { LoadContent(copy); });
+  return platform::copyAssetToPrivateStorage(
+      std::string(ModConfig::FileName2), [this](const std::string& copy) { LoadContent(copy); },
+      "Exporting " + std::string(ModConfig::ModName2EN));
 }
 
 engine::FrameTask down::BeginDownloadingContent3() {
-  return platform::copyAssetToPrivateStorage(std::string(ModConfig::FileName3),
-                                             [this](const std::string& copy) { LoadContent(copy); });
+  return platform::copyAssetToPrivateStorage(
+      std::string(ModConfig::FileName3), [this](const std::string& copy) { LoadContent(copy); },
+      "Exporting " + std::string(ModConfig::ModName3EN));
 }
 
 void down::LoadContent(const std::string& path) { platform::fileOpener().open(path); }

@@ -161,7 +161,8 @@ TEST_F(ExportTest, AWriteThatFailsKeepsTheEarlierCopyEndsTheTaskAsOneErrorLineAn
     EXPECT_EQ(contentOf(copyOf(ModConfig::FileName3)), "earlier copy");
     const auto errors = app().traceOf("error");
     ASSERT_EQ(errors.size(), 1U);
-    EXPECT_NE(errors[0].find("A frame task of down ended: Cannot write"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(" error Exporting " + std::string(ModConfig::ModName3EN) + " failed: Cannot write"), std::string::npos)
+        << errors[0] << ": said as what the person did";
     EXPECT_NE(errors[0].find(reason), std::string::npos) << errors[0];
     EXPECT_TRUE(app().linesWith(" open ").empty());
     EXPECT_EQ(app().services().storage().requestsInFlight(), 0);
