@@ -21,6 +21,13 @@ SceneFileSpot SceneFileSpot::templateNamed(std::string_view name, std::string_vi
   return {file_, "template " + quotedInMessage(name) + (inFile.empty() ? "" : " in " + quotedInMessage(inFile))};
 }
 
+SceneFileSpot SceneFileSpot::placement(std::string_view templateName, std::string_view inObject, std::string_view from) const {
+  std::string part = "the placement of " + (templateName.empty() ? std::string("a template") : "template " + quotedInMessage(templateName));
+  part += inObject.empty() ? std::string(" among the scene's objects") : " in object " + quotedInMessage(inObject);
+  if (!from.empty()) part += " (" + std::string(from) + ")";
+  return {file_, std::move(part)};
+}
+
 SceneFileSpot SceneFileSpot::group(std::string_view name) const { return {file_, part_ + ": " + std::string(name)}; }
 
 namespace {

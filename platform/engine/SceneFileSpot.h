@@ -20,6 +20,9 @@ class SceneFileSpot {
   SceneFileSpot object(std::string_view name, std::string_view from = {}) const;
   // A template of the file's section; `inFile` names the template file it is written in, if any.
   SceneFileSpot templateNamed(std::string_view name, std::string_view inFile = {}) const;
+  // A placement of a template that gives no name of its own: by its template, and the object it is
+  // placed in (none: among the scene's objects), with the template that wrote it, if one did.
+  SceneFileSpot placement(std::string_view templateName, std::string_view inObject, std::string_view from = {}) const;
   // A group of the object (image, label, a script), written before what is wrong in it.
   SceneFileSpot group(std::string_view name) const;
 

@@ -197,8 +197,12 @@ class Expander {
     const auto name = node.find("name");
     const Written at{written.top, written.scope, name != node.end() && name->is_string() ? name->get<std::string>() : written.inObject,
                      written.from};
-    const SceneFileSpot spot = at.spot();
     const auto instance = node.find("instance");
+    const bool named = name != node.end() && name->is_string();
+    const SceneFileSpot spot =
+        named ? at.spot()
+              : written.top.placement(instance->is_string() ? instance->get_ref<const std::string&>() : std::string(),
+                                      written.inObject, written.from);
     if (!instance->is_string()) spot.fail("'instance' takes the name of a template, not " + describeKind(*instance));
     const Template* chosen = written.scope.find(instance->get<std::string>());
     if (chosen == nullptr) spot.fail("no template named " + quotedInMessage(instance->get<std::string>()));
