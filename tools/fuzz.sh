@@ -3,7 +3,7 @@
 # the repository's corpus stays as committed; not part of ./test, since a fuzz run finds new inputs
 # each time instead of passing or failing the same way.
 #
-#   tools/fuzz.sh [SECONDS] [TARGET...]   SECONDS per target (default 60); TARGET: scenario, color, scene
+#   tools/fuzz.sh [SECONDS] [TARGET...]   SECONDS per target (default 60); TARGET: scenario, color, scene, picture
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -14,7 +14,7 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 shift $(($# > 0 ? 1 : 0))
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(scenario color scene)
+[ "${#targets[@]}" -gt 0 ] || targets=(scenario color scene picture)
 
 # libFuzzer comes with clang's runtime, which Debian 12 ships apart from the compiler; llvm brings
 # llvm-symbolizer, without which a crash's stack has no function names.

@@ -42,6 +42,8 @@ void replaceAtomically(const std::string& path, FileAccess access, const std::fu
     }
   } catch (const std::system_error& failure) {
     throw std::runtime_error("Cannot write " + path + ": " + std::strerror(failure.code().value()));
+  } catch (const DanglingFolderLink& link) {
+    throw std::runtime_error("Cannot write " + path + ": " + link.what());
   }
 }
 

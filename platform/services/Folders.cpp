@@ -54,7 +54,14 @@ MadeFolders::MadeFolders(const std::filesystem::path& folder, mode_t mode) {
       }
       const int error = errno;
       if (error != EEXIST) throwSystemError(error);
-      if (!isFolder(reached)) throwSystemError(ENOTDIR);
+      if (!isFolder(reached)) {
+        struct stat link {};
+        struct stat target {};
+        if (::lstat(reached.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(reached.c_str(), &target) != 0) {
+          throw DanglingFolderLink(reached.string() + " is a link to nothing, where a folder should be");
+        }
+        throwSystemError(ENOTDIR);
+      }
     }
   } catch (...) {
     takeBack();

@@ -6,9 +6,16 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 namespace platform {
+
+// A folder on the way that is a link to nothing: said as such, not as "Not a directory".
+class DanglingFolderLink : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class MadeFolders {
  public:

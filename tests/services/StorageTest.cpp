@@ -287,6 +287,20 @@ TEST_F(StorageTest, AFailedFirstSaveLeavesNoFolderItMadeAndAFailedLaterOneKeepsT
   EXPECT_FALSE(fs::exists(data() / "Pictures" / "Empty Album"));
 }
 
+// An album that is a link to a folder no longer there is named as such, not as "Not a directory".
+TEST_F(StorageTest, AnAlbumThatIsADanglingLinkIsNamedAsOne) {
+  fs::create_directories(data() / "Pictures");
+  fs::create_directory_symlink(data() / "gone", data() / "Pictures" / "Skins Minecraft");
+  platform::DeviceGallery gallery(runtime, [this] { return (data() / "Pictures").string(); });
+  bool stored = true;
+  gallery.saveImage(bytesOf(contentOf(assets() / "skin.png")), "Skins Minecraft", "skin.png",
+                    [&stored](bool outcome) { stored = outcome; });
+  EXPECT_FALSE(stored);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_NE(lines[0].find("Skins Minecraft is a link to nothing, where a folder should be"), std::string::npos) << lines[0];
+  EXPECT_FALSE(fs::exists(data() / "gone")) << "nothing is made where the link points";
+}
+
 TEST_F(StorageTest, WithoutAPicturesFolderASaveIsAnErrorLineAndWritesNothing) {
   platform::DeviceGallery gallery(runtime, [] { return platform::desktopPicturesFolder("", ""); });
   bool stored = true;
