@@ -31,7 +31,7 @@ std::string visiblePanels(const engine::Scene* scene) {
 
 const host::AppDefinition& definition() {
   const auto file = [](const char* name) {
-    return engine::sceneFileLayout(std::string(platform::install_paths::scenesDir) + "/" + name, scriptCatalog(),
+    return engine::sceneFileLayout(platform::install_paths::scenesDir() + "/" + name, scriptCatalog(),
                                    catalog::palette);
   };
   static const host::AppDefinition app{

@@ -42,7 +42,7 @@ std::unique_ptr<testing_support::RunningApp> busyModPage() {
   return app;
 }
 
-const std::string assets{platform::install_paths::assetsDir};
+const std::string assets{platform::install_paths::assetsDir()};
 
 SDL_Rect pixels(const engine::Rect& rect) {
   return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),

@@ -6,18 +6,26 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/InstallPaths.h"
+
 namespace host {
 namespace {
 
 constexpr const char* kModuleFile = "modcatalog_drawing.so";
 
-// The module is looked for beside the program itself, never on a search path, so that no
-// environment can put other code in its place.
+// The module is looked for beside the program itself (the build tree), then in the installed
+// module folder relative to it, never on a search path, so that no environment can put other code
+// in its place.
 std::filesystem::path modulePath() {
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw std::runtime_error("cannot find the program's own folder: " + error.message());
-  return program.parent_path() / kModuleFile;
+  const std::filesystem::path folder = platform::install_paths::programFolder();
+  if (folder.empty()) throw std::runtime_error("cannot find the program's own folder in /proc/self/exe");
+  const std::filesystem::path beside = folder / kModuleFile;
+  const std::filesystem::path installed = (folder / platform::install_paths::installedModuleDir / kModuleFile).lexically_normal();
+  std::error_code failed;
+  if (std::filesystem::is_regular_file(beside, failed)) return beside;
+  if (std::filesystem::is_regular_file(installed, failed)) return installed;
+  throw std::runtime_error("cannot load the drawing: there is no " + std::string(kModuleFile) + " beside the program (" +
+                           beside.string() + ") nor where it is installed (" + installed.string() + ")");
 }
 
 const Drawing& openModule() {

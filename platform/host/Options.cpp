@@ -68,7 +68,7 @@ std::vector<ValueOption> valueOptions(Options& options) {
       "(default: $XDG_DATA_HOME/modcatalog or ~/.local/share/modcatalog, and the user's pictures folder)",
       directory(), options.dataDir));
   all.push_back(valueOption("--assets",
-                            "the read-only assets directory (default: " + std::string(platform::install_paths::assetsDir) + ")",
+                            "the read-only assets directory (default: " + platform::install_paths::assetsDir() + ")",
                             nonEmpty("DIR", "expected a directory"), options.assetsDir));
   all.push_back(valueOption("--consent", "the simulated consent manager", consentMode(), options.consent));
   all.push_back(valueOption("--consent-delay", "seconds until the consent information (or its failure) arrives",
@@ -230,7 +230,7 @@ std::variant<Options, OptionError> parseOptions(int argc, const char* const* arg
   options.language = languageFromEnvironment(environment);
   options.appDataHome = defaultDataDir(environment);
   options.home = home(environment);
-  options.assetsDir = std::string(platform::install_paths::assetsDir);
+  options.assetsDir = platform::install_paths::assetsDir();
   const auto values = valueOptions(options);
   if (reading == CommandLineReading::PlainFirst && readPlainCommandLine(argc, argv, options, values)) {
     return finish(std::move(options));

@@ -54,7 +54,7 @@ class InputFile {
 }  // namespace
 
 std::optional<Scenario> loadScenario(const Options& options) {
-  const std::string path = options.scenarioPath.value_or(std::string(platform::install_paths::scenariosDir) + "/demo.txt");
+  const std::string path = options.scenarioPath.value_or(platform::install_paths::scenariosDir() + "/demo.txt");
   auto content = InputFile(path).readAll();
   if (const int* failure = std::get_if<int>(&content)) {
     // A path longer than the system's limit cannot name a file, so the excerpt never hides one.

@@ -34,7 +34,7 @@ void write(const fs::path& file, const std::string& text) { std::ofstream(file, 
 class SceneReloadTest : public testing_support::AppTest {
  protected:
   SceneReloadTest() {
-    fs::copy(platform::install_paths::scenesDir, scenes_.path(), fs::copy_options::recursive);
+    fs::copy(platform::install_paths::scenesDir(), scenes_.path(), fs::copy_options::recursive);
     app_ = app::definition();
     const auto file = [this](const char* name) {
       return engine::sceneFileLayout(scenes_.path() + "/" + name, app::scriptCatalog(), catalog::palette);

@@ -5,6 +5,6 @@
 #include "platform/InstallPaths.h"
 
 int main() {
-  std::cout << catalog::build_settings::privacyPolicyUrl << '\n' << platform::install_paths::assetsDir << '\n';
+  std::cout << catalog::build_settings::privacyPolicyUrl << '\n' << platform::install_paths::assetsDir() << '\n';
   return 0;
 }
