@@ -9,11 +9,12 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # script of the app, the desktop's opener and pictures folder (xdg-utils, xdg-user-dirs), JSON,
 # zip and zlib readers for the checks of the shipped packages, valgrind for the memory check of the
 # demo, strace for the check of the order in which an export reaches the disk, Xvfb for the window test, Python for the scene formatter, the checks of the scene files'
-# layout and of the tree's layers and for zipping the add-on packages, and Node.js for the game
-# maker's add-on validator.
+# layout and of the tree's layers and for zipping the add-on packages, Node.js for the game maker's
+# add-on validator, and for the Debian package help2man (its manual page), dpkg-dev (its
+# dependencies) and the checks lintian, desktop-file-validate and appstreamcli.
 required_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
-  fonts-noto-core xdg-utils xdg-user-dirs nlohmann-json3-dev libzip-dev zlib1g-dev valgrind strace xvfb xauth python3 nodejs)
+  fonts-noto-core xdg-utils xdg-user-dirs nlohmann-json3-dev libzip-dev zlib1g-dev valgrind strace xvfb xauth python3 nodejs help2man lintian desktop-file-utils appstream dpkg-dev)
 
 say() { printf '%s\n' "$*" >&2; }
 

@@ -106,6 +106,7 @@ void describeCommandLine(CLI::App& app, Options& options, const std::vector<Valu
   app.allow_extras();
   app.footer("See docs/headless.md for scenarios and the trace.");
   app.add_flag("-h,--help", options.help, "print this help and exit")->disable_flag_override();
+  app.add_flag("--version", options.version, "print the program's version and exit")->disable_flag_override();
   app.add_flag("--headless", options.headless, "virtual clock, no window, the trace on standard output")
       ->disable_flag_override();
   for (const ValueOption& value : values) {
@@ -126,12 +127,17 @@ void describeCommandLine(CLI::App& app, Options& options, const std::vector<Valu
 // was: the library then reads it, with its own messages for what it refuses.
 bool readPlainCommandLine(int argc, const char* const* argv, Options& options, const std::vector<ValueOption>& values) {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::vector<std::optional<std::string_view>> lastValue(values.size());
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
       help = true;
+      continue;
+    }
+    if (argument == "--version") {
+      version = true;
       continue;
     }
     if (argument == "--headless") {
@@ -145,6 +151,7 @@ bool readPlainCommandLine(int argc, const char* const* argv, Options& options, c
     lastValue[static_cast<std::size_t>(option - values.begin())] = text;
   }
   options.help = options.help || help;
+  options.version = options.version || version;
   options.headless = options.headless || headless;
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (lastValue[i]) values[i].read(*lastValue[i]);
@@ -196,7 +203,7 @@ std::optional<OptionError> makePathsAbsolute(Options& options) {
 
 // What every reading of a command line ends with: a data home or folder, and whole paths.
 std::variant<Options, OptionError> finish(Options options) {
-  if (!options.help && !options.dataDir && options.appDataHome.empty()) return OptionError{kNoDataHome};
+  if (!options.help && !options.version && !options.dataDir && options.appDataHome.empty()) return OptionError{kNoDataHome};
   if (auto error = makePathsAbsolute(options)) return *error;
   return options;
 }

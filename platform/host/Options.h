@@ -36,6 +36,7 @@ struct Options {
   platform::ConsentSimulationSettings consent;
   platform::AdSimulationSettings ads;
   bool help{false};
+  bool version{false};
 
   bool operator==(const Options&) const = default;
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/InstallPaths.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/host/Drawing.h"
 #include "platform/host/Options.h"
@@ -39,6 +40,10 @@ int runProgram(int argc, char** argv, const AppDefinition& app) {
   const auto& options = std::get<Options>(parsed);
   if (options.help) {
     std::cout << usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "modcatalog " << platform::install_paths::version << '\n';
     return 0;
   }
   const bool display = environmentVariable("DISPLAY").has_value() || environmentVariable("WAYLAND_DISPLAY").has_value();

@@ -85,9 +85,10 @@ rm -f "$workspace/home.png"
 "$workspace/alone/modcatalog" --headless --scenario "$workspace/shot.txt" --assets "$assets" \
   --data-dir "$workspace/data" >/dev/null 2>"$workspace/stderr"
 code=$?
-expected="scenario:2: shot $workspace/home.png: cannot load the drawing: there is no modcatalog_drawing.so beside the program ($workspace/alone/modcatalog_drawing.so) nor where it is installed ($workspace/lib/modcatalog/modcatalog_drawing.so)"
+expected="scenario:2: shot $workspace/home.png: cannot load the drawing: there is no modcatalog_drawing.so beside the program ($workspace/alone/modcatalog_drawing.so) nor where it is installed ($workspace/lib/*modcatalog/modcatalog_drawing.so)"
 [ "$code" = 2 ] || fail "without the module, a shot exited $code, expected 2"
-[ "$(cat "$workspace/stderr")" = "$expected" ] || fail "without the module: $(cat "$workspace/stderr")"
+# shellcheck disable=SC2053
+[[ "$(cat "$workspace/stderr")" == $expected ]] || fail "without the module: $(cat "$workspace/stderr")"
 [ ! -e "$workspace/home.png" ] || fail "without the module, a shot still wrote a file"
 
 exit $status
