@@ -2,7 +2,8 @@
 // status reads "Preparing the mod…" and its button asks the user to wait; once the bar is full the
 // status says the mod is ready to install, and the button's own label ("INSTALL", written by the
 // controller when the bar completes) is left as it is. While it waits the button wears the face of
-// a secondary button with a muted label, so that it does not look pressable before it does anything.
+// a secondary button with a muted label, so that it does not read as the page's action before the
+// mod is ready (a press then asks for another video, as before).
 #pragma once
 
 #include "app/FlagCaption.h"

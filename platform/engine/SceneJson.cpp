@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "platform/engine/Excerpt.h"
 #include "platform/engine/SceneFileLimits.h"
