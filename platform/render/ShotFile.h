@@ -1,6 +1,6 @@
-// A shot written as the storage writes a file: the picture is encoded in memory, written whole to a
-// new temporary file beside the target, every write checked, and renamed over the target only once
-// it is complete. A full disk fails with its reason and leaves no half picture; a link at the target
+// A shot written as the storage writes a file (platform/services/AtomicFile.h): the picture is
+// encoded in memory, then written whole to a temporary file beside the target and renamed over it
+// only once it is complete. A full disk fails with its reason and leaves no half picture; a link at the target
 // is replaced, not followed, and a FIFO, a device or a folder there is refused, not waited on.
 #pragma once
 
