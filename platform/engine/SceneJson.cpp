@@ -1,16 +1,11 @@
 #include "platform/engine/SceneJson.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <optional>
+#include <variant>
 
 #include "platform/engine/Excerpt.h"
+#include "platform/engine/RegularFile.h"
 #include "platform/engine/SceneFileLimits.h"
 
 namespace engine {
@@ -95,56 +90,19 @@ std::string lineAndColumn(const std::string& text, std::size_t position) {
   return "line " + std::to_string(lines + 1) + ", column " + std::to_string(column);
 }
 
-// The file's bytes, read as the storage reads an asset: opened without waiting on it (a FIFO with no
-// writer, a device), kept only when it is a regular file, and refused above the size a scene file
-// may have before a byte is read. A fault is the reason, for the message.
+// The file's bytes, or the reason for the message: a regular file of bounded size (RegularFile.h).
 struct FileRead {
   std::string text;
   std::string fault;
 };
 
-// The open file, closed when the read ends however it ends.
-class OpenFile {
- public:
-  explicit OpenFile(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  explicit operator bool() const { return descriptor_ >= 0; }
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
-
 FileRead wholeFile(const std::string& path) {
-  const auto failed = [](std::string why) { return FileRead{{}, std::move(why)}; };
-  const OpenFile file(path);
-  if (!file) return failed("the file cannot be read: " + std::string(std::strerror(errno)));
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return failed("the file cannot be read: " + std::string(std::strerror(errno)));
-  if (S_ISDIR(info.st_mode)) return failed("the file cannot be read: it is a folder");
-  if (!S_ISREG(info.st_mode)) return failed("the file cannot be read: it is not a regular file");
-  const auto tooLarge = [&failed](std::uintmax_t size) {
-    return failed("the file has " + std::to_string(size) + " bytes, more than the " + std::to_string(kLargestSceneFile) +
-                  " a scene file may have");
-  };
-  if (static_cast<std::uintmax_t>(info.st_size) > kLargestSceneFile) return tooLarge(static_cast<std::uintmax_t>(info.st_size));
-  FileRead read;
-  read.text.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[8192];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return failed("the file cannot be read: " + std::string(std::strerror(errno)));
-    if (count == 0) break;
-    read.text.append(buffer, static_cast<std::size_t>(count));
-    // A file that grows while it is read is held to the same bound.
-    if (read.text.size() > kLargestSceneFile) return tooLarge(read.text.size());
-  }
-  return read;
+  auto read = readRegularFile(path, kLargestSceneFile);
+  if (auto* text = std::get_if<std::string>(&read)) return {std::move(*text), {}};
+  const FileRefused& refused = std::get<FileRefused>(read);
+  if (!refused.tooLarge) return {{}, "the file cannot be read: " + refused.reason};
+  return {{}, "the file has " + std::to_string(*refused.tooLarge) + " bytes, more than the " +
+                  std::to_string(kLargestSceneFile) + " a scene file may have"};
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "platform/render/PictureFile.h"
 
 #include <SDL2/SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <vector>
+#include <string_view>
+#include <variant>
+
+#include "platform/engine/RegularFile.h"
 
 namespace render {
 namespace {
@@ -22,66 +22,26 @@ std::uint32_t bigEndian(const std::uint8_t* bytes) {
          static_cast<std::uint32_t>(bytes[2]) << 8 | static_cast<std::uint32_t>(bytes[3]);
 }
 
-class OpenFile {
- public:
-  explicit OpenFile(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
-
-std::optional<std::vector<std::uint8_t>> wholeFile(const std::string& path, std::string& error) {
-  const OpenFile file(path);
-  struct stat info {};
-  if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
-    error = std::strerror(errno);
-    return std::nullopt;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    error = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
-    return std::nullopt;
-  }
-  const auto tooLarge = [&error](std::size_t size) {
-    error = "it has " + std::to_string(size) + " bytes, more than the " + std::to_string(kLargestPictureFile) +
-            " a picture may have";
-  };
-  if (static_cast<std::uintmax_t>(info.st_size) > kLargestPictureFile) {
-    tooLarge(static_cast<std::size_t>(info.st_size));
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  std::uint8_t chunk[1 << 16];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      error = std::strerror(errno);
-      return std::nullopt;
-    }
-    if (count == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + count);
-    if (bytes.size() > kLargestPictureFile) {
-      tooLarge(bytes.size());
-      return std::nullopt;
-    }
-  }
-  return bytes;
+// The file's bytes, or none with the reason in `error`: a regular file of bounded size.
+std::optional<std::string> wholeFile(const std::string& path, std::string& error) {
+  auto read = engine::readRegularFile(path, kLargestPictureFile);
+  if (auto* bytes = std::get_if<std::string>(&read)) return std::move(*bytes);
+  const engine::FileRefused& refused = std::get<engine::FileRefused>(read);
+  error = refused.tooLarge ? "it has " + std::to_string(*refused.tooLarge) + " bytes, more than the " +
+                                 std::to_string(kLargestPictureFile) + " a picture may have"
+                           : refused.reason;
+  return std::nullopt;
 }
 
 // The PNG's structure, walked before the decoder sees it: the signature, a header whose sides are
 // within bounds, and chunks that each fit in what is left of the file, up to the end chunk.
-std::optional<std::string> pngFault(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.size() < kPngSignature.size() + 25 || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin())) {
+std::optional<std::string> pngFault(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const std::size_t size = text.size();
+  if (size < kPngSignature.size() + 25 || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes)) {
     return "it is not a PNG file";
   }
-  const std::uint8_t* header = bytes.data() + kPngSignature.size();
+  const std::uint8_t* header = bytes + kPngSignature.size();
   if (bigEndian(header) != 13 || std::memcmp(header + 4, "IHDR", 4) != 0) return "its PNG header is damaged";
   const std::uint32_t width = bigEndian(header + 8);
   const std::uint32_t height = bigEndian(header + 12);
@@ -92,10 +52,10 @@ std::optional<std::string> pngFault(const std::vector<std::uint8_t>& bytes) {
            " in all that a picture may have";
   }
   std::size_t at = kPngSignature.size();
-  while (at + 12 <= bytes.size()) {
-    const std::uint64_t length = bigEndian(bytes.data() + at);
-    const std::string kind(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
-    if (at + 12 + length > bytes.size()) {
+  while (at + 12 <= size) {
+    const std::uint64_t length = bigEndian(bytes + at);
+    const std::string kind(text.substr(at + 4, 4));
+    if (at + 12 + length > size) {
       return "its chunk " + kind + " claims " + std::to_string(length) + " bytes, more than the file has left";
     }
     at += 12 + static_cast<std::size_t>(length);

@@ -1,19 +1,14 @@
 #include "platform/services/DeviceGallery.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <variant>
 
+#include "platform/engine/RegularFile.h"
 #include "platform/services/AtomicFile.h"
-#include "platform/services/FileDescriptor.h"
 
 namespace platform {
 namespace {
@@ -30,21 +25,11 @@ bool isPlainName(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
-// The text of a regular file of at most 64 KiB, opened without waiting on it; none otherwise.
+// The text of a regular file of at most 64 KiB; none otherwise.
 std::optional<std::string> smallRegularFile(const std::string& path) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat info {};
-  if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 64 * 1024) return std::nullopt;
-  std::string text;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return std::nullopt;
-    if (count == 0) return text;
-    text.append(chunk, static_cast<std::size_t>(count));
-    if (text.size() > 64 * 1024) return std::nullopt;
-  }
+  auto read = engine::readRegularFile(path, 64 * 1024);
+  if (auto* text = std::get_if<std::string>(&read)) return std::move(*text);
+  return std::nullopt;
 }
 
 }  // namespace
