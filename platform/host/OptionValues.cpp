@@ -27,11 +27,14 @@ ValueKind<int> wholeNumber(int least, int most, std::string expected) {
           [](const int& value) { return std::to_string(value); }};
 }
 
-ValueKind<double> timeLimit() {
-  return {"S", "expected a number of virtual seconds from 1 to 1e15",
-          [](std::string_view text, double& into) {
+namespace {
+
+// A number of seconds that `accepts` takes, shown as the shortest text that gives it back.
+ValueKind<double> secondsWithin(std::string expected, bool (*accepts)(double)) {
+  return {"S", std::move(expected),
+          [accepts](std::string_view text, double& into) {
             double value = 0;
-            if (!readWhole(text, value) || !(value >= 1 && value <= 1e15)) return false;
+            if (!readWhole(text, value) || !accepts(value)) return false;
             into = value;
             return true;
           },
@@ -42,21 +45,17 @@ ValueKind<double> timeLimit() {
           }};
 }
 
+}  // namespace
+
+ValueKind<double> timeLimit() {
+  return secondsWithin("expected a number of virtual seconds from 1 to 1e15",
+                       [](double value) { return value >= 1 && value <= 1e15; });
+}
+
 ValueKind<double> seconds() {
-  return {"S",
-          "expected a number of seconds from 0 to " +
-              std::to_string(static_cast<long long>(engine::kLongestDurationSeconds)),
-          [](std::string_view text, double& into) {
-            double value = 0;
-            if (!readWhole(text, value) || !engine::isRepresentableDuration(value)) return false;
-            into = value;
-            return true;
-          },
-          [](const double& value) {
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%g", value);
-            return std::string(buffer);
-          }};
+  return secondsWithin("expected a number of seconds from 0 to " +
+                           std::to_string(static_cast<long long>(engine::kLongestDurationSeconds)),
+                       [](double value) { return engine::isRepresentableDuration(value); });
 }
 
 bool isLanguageCode(std::string_view code) {

@@ -16,11 +16,10 @@ deb=$(find "$work/out" -maxdepth 1 -name "modcatalog_${version}_*.deb" | head -n
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "the dependencies were not computed from the binaries: $(dpkg-deb -f "$deb" Depends)"
 
 dpkg-deb -x "$deb" "$work/root"
-mkdir -p "$work/data" "$work/cwd"
-(cd "$work/cwd" && "$work/root/usr/bin/modcatalog" --headless --data-dir "$work/data" >"$work/trace" 2>"$work/stderr") ||
-  { cat "$work/stderr"; fail "the packaged program's demo failed"; }
-while read -r entry colour; do sed -i "s/$colour\b/@$entry@/g" "$work/trace"; done <"$theme"
-diff -u "$expected" "$work/trace" || fail "the packaged program's trace differs from the build tree's"
+# The packaged demo, with the packaged assets, compared as every scenario is.
+bash "$(dirname "$0")/../scenarios/check.sh" "$work/root/usr/bin/modcatalog" \
+  "$work/root/usr/share/modcatalog/scenarios/demo.txt" "${expected%.trace}" "" "$theme" ||
+  fail "the packaged program's demo differs from the build tree's"
 [ "$("$work/root/usr/bin/modcatalog" --version)" = "modcatalog $version" ] || fail "--version is not $version"
 
 desktop=$(find "$work/root/usr/share/applications" -name '*.desktop')
