@@ -115,7 +115,7 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
     lastSceneSerial_ = scene.serial();
   }
   const engine::SceneObject* cleared = clearingPanel(scene);
-  const engine::Color background = backgroundOf(scene);
+  const engine::Color background = cleared != nullptr ? cleared->image()->color() : backgroundOf(scene);
   SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, 255);
   SDL_RenderClear(target_);
   // A clipping object's area bounds what its children draw.
