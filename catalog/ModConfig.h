@@ -42,42 +42,42 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
   static constinit inline text ModName3ARA{"فزّاعات الحصاد"};
 
   static constinit inline text AboutModeEN1{
-      "Clockwork Lanterns adds three brass lanterns that wind themselves up at dusk and glow warm, cold or green until "
-      "sunrise. Stand them on the floor or hang them from a ceiling or a beam, and your village stays bright all "
+      "Clockwork Lanterns adds three brass lanterns with warm, cold or green glass that wind themselves up at dusk and "
+      "glow until sunrise. Stand them on the floor or hang them from a ceiling or a beam, and your village stays bright all "
       "night."};
   static constinit inline text AboutModeRU1{
-      "Мод «Заводные фонари» добавляет три латунных фонаря, которые сами заводятся в сумерках и горят тёплым, холодным "
-      "или зелёным светом до рассвета. Ставьте их на пол или вешайте под потолок или балку, и деревня будет освещена "
+      "Мод «Заводные фонари» добавляет три латунных фонаря с тёплым, холодным или зелёным стеклом, которые сами "
+      "заводятся в сумерках и горят до рассвета. Ставьте их на пол или вешайте под потолок или балку, и деревня будет освещена "
       "всю ночь."};
   static constinit inline text AboutModeSpanish1{
-      "El mod Faroles de cuerda añade tres faroles de latón que se dan cuerda solos al anochecer y emiten luz cálida, "
-      "fría o verde hasta el amanecer. Ponlos en el suelo o cuélgalos del techo o de una viga: tu aldea estará "
+      "El mod Faroles de cuerda añade tres faroles de latón con cristal cálido, frío o verde que se dan cuerda solos al "
+      "anochecer y brillan hasta el amanecer. Ponlos en el suelo o cuélgalos del techo o de una viga: tu aldea estará "
       "iluminada toda la noche."};
   static constinit inline text AboutModePortuguese1{
-      "O mod Lanternas de corda adiciona três lanternas de latão que se dão corda sozinhas ao anoitecer e brilham com "
-      "luz quente, fria ou verde até o amanhecer. Coloque-as no chão ou pendure-as no teto ou numa viga: sua vila fica "
+      "O mod Lanternas de corda adiciona três lanternas de latão com vidro quente, frio ou verde que se dão corda "
+      "sozinhas ao anoitecer e brilham até o amanhecer. Coloque-as no chão ou pendure-as no teto ou numa viga: sua vila fica "
       "iluminada a noite toda."};
   static constinit inline text AboutModeArabic1{
-      "يضيف مود الفوانيس الآلية ثلاثة فوانيس من النحاس الأصفر تشدّ زنبركها بنفسها عند الغروب وتشعّ ضوءًا دافئًا أو "
-      "باردًا أو أخضر حتى شروق الشمس. ضعها على الأرض أو علّقها تحت سقف أو عارضة، فتبقى قريتك مضاءة طوال الليل."};
+      "يضيف مود الفوانيس الآلية ثلاثة فوانيس من النحاس الأصفر بزجاج دافئ أو بارد أو أخضر، تشدّ زنبركها بنفسها عند "
+      "الغروب وتضيء حتى شروق الشمس. ضعها على الأرض أو علّقها تحت سقف أو عارضة، فتبقى قريتك مضاءة طوال الليل."};
   static constinit inline text AboutModeEN1_2{
-      "Use the tuning wrench on a lantern to switch it between warm, cold and green light. Place a lantern next to a "
+      "Use the tuning wrench on a lantern to switch its glass between warm, cold and green. Place a lantern next to a "
       "note block and it rings a soft chime every morning. Craft two lanterns from gold nuggets, copper ingots and "
       "glowstone dust."};
   static constinit inline text AboutModeRU1_2{
-      "Настроечным ключом переключайте свет фонаря: тёплый, холодный или зелёный. Поставьте фонарь рядом с нотным "
+      "Настроечным ключом меняйте стекло фонаря: тёплое, холодное или зелёное. Поставьте фонарь рядом с нотным "
       "блоком, и каждое утро он будет тихо звенеть. Два фонаря делаются из золотых самородков, медных слитков и "
       "светопыли."};
   static constinit inline text AboutModeSpanish1_2{
-      "Con la llave de ajuste, cambia la luz de un farol entre cálida, fría y verde. Pon un farol junto a un bloque "
+      "Con la llave de ajuste, cambia el cristal de un farol entre cálido, frío y verde. Pon un farol junto a un bloque "
       "musical y cada mañana tocará un suave carillón. Haz dos faroles con pepitas de oro, lingotes de cobre y polvo "
       "de piedra luminosa."};
   static constinit inline text AboutModePortuguese1_2{
-      "A chave de ajuste troca a luz de uma lanterna entre quente, fria e verde. Ao lado de um bloco musical, a "
+      "A chave de ajuste troca o vidro de uma lanterna entre quente, frio e verde. Ao lado de um bloco musical, a "
       "lanterna toca um sininho suave toda manhã. Faça duas lanternas com pepitas de ouro, barras de cobre e pó de "
       "pedra luminosa."};
   static constinit inline text AboutModeArabic1_2{
-      "استخدم مفتاح الضبط على الفانوس لتبدّل ضوءه بين الدافئ والبارد والأخضر. ضع فانوسًا بجانب كتلة النغمات وسيصدر "
+      "استخدم مفتاح الضبط على الفانوس لتبدّل زجاجه بين الدافئ والبارد والأخضر. ضع فانوسًا بجانب كتلة النغمات وسيصدر "
       "رنينًا خفيفًا كل صباح. اصنع فانوسين من شذرات الذهب وسبائك النحاس وغبار حجر التوهج."};
   static constinit inline text AboutModeEN2{
       "Cozy Cabin Furniture adds three pieces of furniture to Minecraft: a carpenter’s bench, a cabin bookshelf and a "

@@ -18,12 +18,13 @@ SKINS = ROOT / "assets" / "skins"
 LANTERN_RP = PACKS / "clockwork_lanterns" / "clockwork_lanterns_rp"
 SCARECROW_RP = PACKS / "harvest_scarecrows" / "harvest_scarecrows_rp"
 
-# Screenshots are 160 x 90 scene pixels shown three times over (480 x 270), previews 128 x 128 four
-# times over or, closer up, 64 x 64 eight times over (512 x 512): one block is 16 scene pixels, as
-# in the game's own textures.
+# Screenshots are 160 x 90 scene pixels shown three times over (480 x 270), previews 64 x 64 eight
+# times over or, closer up, 32 x 32 sixteen times over (512 x 512). One block is 16 scene pixels in
+# every picture, as in the game's own textures, so a model is drawn one scene pixel for each of its
+# own: nothing is larger beside a block or a player than the game draws it.
 SHOT, SHOT_SCALE = (160, 90), 3
-PREVIEW, PREVIEW_SCALE = (128, 128), 4
 CLOSE_UP, CLOSE_UP_SCALE = (64, 64), 8
+NEAR, NEAR_SCALE = (32, 32), 16
 
 
 # --- Reading the shipped pictures --------------------------------------------------------------
@@ -87,6 +88,9 @@ class Scene:
         self.width, self.height = size
         self.colour = [[(0, 0, 0, 255)] * self.width for _ in range(self.height)]
         self.shines = [[False] * self.width for _ in range(self.height)]
+        # Every model, piece of furniture and figure drawn, as (what, height in scene pixels), so a
+        # check can hold each against the size the game gives it.
+        self.placed = []
 
     def put(self, x, y, colour, shines=False):
         if colour is None or colour[3] == 0 or not (0 <= x < self.width and 0 <= y < self.height):
@@ -102,14 +106,18 @@ class Scene:
             for column in range(w):
                 self.put(x + column, y + row, paint(column, row) if callable(paint) else paint, shines)
 
-    def stamp(self, grid, x, y, scale=1, shines=None):
+    def stamp(self, grid, x, y, shines=None):
         """shines: a function of a pixel's colour telling whether it glows."""
         for row, line in enumerate(grid):
             for column, pixel in enumerate(line):
                 if pixel[3] == 0:
                     continue
-                glow = bool(shines and shines(pixel))
-                self.fill(x + column * scale, y + row * scale, scale, scale, pixel, glow)
+                self.put(x + column, y + row, pixel, bool(shines and shines(pixel)))
+
+    def place(self, what, grid, x, y, shines=None):
+        """A model or figure whose top left is at (x, y), one scene pixel to each of its own."""
+        self.placed.append((what, len(grid)))
+        self.stamp(grid, x, y, shines)
 
     def lit(self, ambient, lights, steps=7, halo_strength=28):
         """ambient: (r, g, b) multipliers; lights: (x, y, reach, (r, g, b), strength). Light falls
@@ -281,9 +289,6 @@ def tile(scene, grid, x, y, amount=1.0):
 
 # --- Sprites and scenery shared by the scenes --------------------------------------------------
 
-NOTE = [[rgb("#ffffff") if ch == "#" else CLEAR for ch in row]
-        for row in ("..##", "..#.", "..#.", "..#.", "###.", "###.")]
-
 def fence(scene, x, ground, wood=rgb("#9a6a3a")):
     """One fence post with its two rails reaching the next post, a block to the right."""
     scene.fill(x, ground - 16, 4, 16, lambda c, r: shade(wood, 1.15 if c == 0 else 0.8 if c == 3 else 1))
@@ -291,8 +296,10 @@ def fence(scene, x, ground, wood=rgb("#9a6a3a")):
         scene.fill(x + 4, rail, 12, 3, lambda c, r: shade(wood, 1.1 if r == 0 else 0.75 if r == 2 else 0.95))
 
 
-# The light each tuning of the lantern gives.
-GLOW = {"warm": (1.0, 0.72, 0.32), "cold": (0.55, 0.8, 1.0), "green": (0.45, 1.0, 0.5)}
+# The game gives block light a level and no colour of its own: a lantern of any glass, the stove and
+# a lamp behind a window all light their surroundings alike. Moonlight through a window is as plain.
+BLOCK_LIGHT = (1.0, 0.86, 0.62)
+WINDOW_LIGHT = (0.7, 0.7, 0.72)
 
 
 BRASS = [rgb("#b58a3a"), rgb("#7a5a22"), rgb("#e6c170")]
@@ -303,15 +310,14 @@ def is_glass(pixel):
     return min(sum(abs(pixel[i] - brass[i]) for i in range(3)) for brass in BRASS) > 60
 
 
-def hanging_lantern(scene, glow, x, y, scale=1, lights=None, reach=56, strength=1.6):
+def hanging_lantern(scene, glow, x, y, lights=None, reach=56, strength=1.6):
     """A lantern whose top centre is at (x, y): standing on a block there, or hung under one, where
     the game draws the same model with its hook against the block; its light joins `lights`."""
     model = lantern(glow)
-    width = len(model[0]) * scale
-    scene.stamp(model, x - width // 2, y, scale, shines=is_glass)
+    scene.place("lantern", model, x - len(model[0]) // 2, y, shines=is_glass)
     if lights is not None:
-        lights.append((x, y + len(model) * scale * 0.55, reach, GLOW[glow], strength))
-    return len(model) * scale
+        lights.append((x, y + len(model) * 0.55, reach, BLOCK_LIGHT, strength))
+    return len(model)
 
 
 def sky(scene, horizon, colours, seed=None, stars=0):
@@ -387,7 +393,7 @@ def lantern_cave():
     lights = []
     for glow, x, top in (("warm", 40, 16), ("cold", 96, 16), ("green", 136, 32)):
         hanging_lantern(scene, glow, x, top, lights=lights, reach=64, strength=1.9)
-    scene.stamp(character(1), 64, 48)
+    scene.place("player", character(1), 64, 48)
     save(scene.lit((0.26, 0.27, 0.38), lights), SHOT_SCALE, "mod1_screen1.png")
 
 
@@ -408,22 +414,16 @@ def house(scene, x, top, ground, width):
     return wx + 8, wy + 8
 
 
-def notes(scene, spots):
-    for (x, y), colour in spots:
-        scene.stamp([[colour if p[3] else CLEAR for p in row] for row in NOTE], x, y, shines=lambda p: True)
-
-
 def lantern_village():
-    """Sunrise in a village: the lanterns standing on the fence posts and the one under the eaves
-    still glow, and the one on the note block rings its morning chime."""
+    """Dusk in a village, the sun just down: the lanterns standing on the fence posts and on the note
+    block and the one under the eaves have wound themselves up and glow."""
     scene = Scene(SHOT)
     ground = 74
-    sky(scene, ground, [rgb("#2a3670"), rgb("#7a6aa0"), rgb("#f0a070"), rgb("#ffd890")], "dawn", stars=10)
-    scene.fill(92, 46, 14, 14, rgb("#fff0b0"), True)
-    treeline(scene, ground, "village-trees", rgb("#3a4a48"))
+    sky(scene, ground, [rgb("#1c2658"), rgb("#4a4a88"), rgb("#b0708a"), rgb("#e89a6a")], "dusk", stars=10)
+    treeline(scene, ground, "village-trees", rgb("#2e3a3a"))
     lights = []
     window = house(scene, 0, 34, ground, 64)
-    lights.append((window[0], window[1], 34, GLOW["warm"], 0.8))
+    lights.append((window[0], window[1], 34, BLOCK_LIGHT, 0.8))
     hanging_lantern(scene, "warm", 58, 34, lights=lights)
     for x in range(72, 136, 16):
         fence(scene, x, ground)
@@ -431,34 +431,26 @@ def lantern_village():
         hanging_lantern(scene, glow, x, ground - 16 - 13, lights=lights)
     tile(scene, note_block(), 136, ground - 16)
     hanging_lantern(scene, "warm", 144, ground - 16 - 13, lights=lights)
-    notes(scene, [((132, 36), rgb("#7cf0ff")), ((144, 26), rgb("#ff90d0")), ((152, 38), rgb("#fff070"))])
     for bx in range(0, 160, 16):
         tile(scene, grass_side(f"grass-{bx}"), bx, ground)
-    scene.stamp(character(5), 118, ground - 32)
-    save(scene.lit((0.62, 0.56, 0.62), lights), SHOT_SCALE, "mod1_screen2.png")
-
-
-def wrench():
-    return read_png(LANTERN_RP / "textures" / "items" / "tuning_wrench.png")
+    scene.place("player", character(5), 118, ground - 32)
+    save(scene.lit((0.5, 0.46, 0.52), lights), SHOT_SCALE, "mod1_screen2.png")
 
 
 def lantern_preview():
-    """Close up: a warm lantern hung under an oak beam, a cold and a green one beside it and the
-    tuning wrench that changes their light."""
-    scene = Scene(PREVIEW)
-    sky(scene, 128, [rgb("#070b22"), rgb("#18224e"), rgb("#2e3a72")], "preview-night", stars=50)
-    square_moon(scene, 96, 16, 10)
+    """Close up at night: the cold, the warm and the green lantern hung under an oak beam."""
+    scene = Scene(CLOSE_UP)
+    sky(scene, 48, [rgb("#070b22"), rgb("#18224e"), rgb("#2e3a72")], "preview-night", stars=14)
+    square_moon(scene, 48, 12, 6)
     beam = planks(rgb("#6e4a28"), "beam")
-    for bx in range(0, 128, 16):
-        scene.fill(bx, 0, 16, 10, lambda c, r: shade(beam[r][c], 0.75 if r == 9 else 1))
+    for bx in range(0, 64, 16):
+        scene.fill(bx, 0, 16, 8, lambda c, r: shade(beam[r + 8][c], 0.75 if r == 7 else 1))
     lights = []
-    for glow, x, scale in (("cold", 24, 2), ("green", 104, 2), ("warm", 64, 4)):
-        hanging_lantern(scene, glow, x, 10, scale, lights, reach=30 * scale, strength=1.1 + 0.2 * scale)
-    for bx in range(0, 128, 16):
-        tile(scene, grass_side(f"preview-grass-{bx}"), bx, 112)
-    scene.fill(14, 111, 26, 1, rgb("#2e4a22"))
-    scene.stamp(wrench(), 10, 76, 2)
-    save(scene.lit((0.34, 0.34, 0.48), lights, halo_strength=48), PREVIEW_SCALE, "mod1_preview.png")
+    for glow, x in (("cold", 12), ("warm", 32), ("green", 52)):
+        hanging_lantern(scene, glow, x, 8, lights, reach=22, strength=1.4)
+    for bx in range(0, 64, 16):
+        tile(scene, grass_side(f"preview-grass-{bx}"), bx, 48)
+    save(scene.lit((0.34, 0.34, 0.4), lights, halo_strength=40), CLOSE_UP_SCALE, "mod1_preview.png")
 
 
 # --- Cozy Cabin Furniture -----------------------------------------------------------------------
@@ -507,41 +499,30 @@ def shadow(scene, x, y, w, h=2, amount=0.6):
             if 0 <= x + column < scene.width and 0 <= y + row < scene.height:
                 scene.colour[y + row][x + column] = shade(scene.colour[y + row][x + column], amount)
 
-def log_end(scene, x, ground, wood=rgb("#b98a52")):
-    for y in range(12):
-        for column in range(12):
-            d = math.hypot(column - 5.5, y - 5.5)
-            if d <= 6:
-                ring = rgb("#5a3a1e") if d > 5 else shade(wood, 0.85 if int(d) % 2 else 1.05)
-                scene.put(x + column, ground - 12 + y, ring)
-
 def materials(scene, x, ground):
-    """Logs, wool and a little iron: what each piece is made from on the bench."""
-    log_end(scene, x, ground)
-    log_end(scene, x + 6, ground - 10)
-    scene.stamp(wool(rgb("#f0f0f0"), "white-wool")[:10], x + 14, ground - 10)
-    scene.fill(x + 4, ground - 2, 8, 2, rgb("#d7dde3"))
-    scene.fill(x + 5, ground - 3, 6, 1, rgb("#eef2f6"))
+    """A log with a block of white wool on it beside the bench: what its pieces are made from."""
+    tile(scene, log_side("workshop-log"), x, ground - 16)
+    tile(scene, wool(rgb("#f0f0f0"), "white-wool"), x, ground - 32)
 
 
 def cabin_stove(scene, x, ground, lights):
     """The cast-iron stove as the game draws it: the game's lit furnace front, giving off light."""
-    tile(scene, furnace_front_lit(), x, ground - 16)
-    lights.append((x + 8, ground - 8, 78, GLOW["warm"], 1.9))
+    scene.place("block", furnace_front_lit(), x, ground - 16)
+    lights.append((x + 8, ground - 8, 78, BLOCK_LIGHT, 1.9))
 
 
 def cabin_bench(scene, x, ground, seed="bench"):
     """The carpenter's bench as the game draws it: the crafting table's side under its top."""
     front = crafting_table_side(seed)
     top = crafting_table_top(seed)
-    tile(scene, top + front[3:], x, ground - 16)
+    scene.place("block", top + front[3:], x, ground - 16)
 
 
 def bookshelves(scene, x, ground, seed):
     shelf = bookshelf(seed)
     shadow(scene, x, ground - 1, 16, 3)
-    tile(scene, shelf, x, ground - 32)
-    tile(scene, shelf, x, ground - 16)
+    scene.place("block", shelf, x, ground - 32)
+    scene.place("block", shelf, x, ground - 16)
 
 
 def cabin_evening():
@@ -556,13 +537,13 @@ def cabin_evening():
         scene.fill(post, 5, 6, floor_top - 5, lambda c, r: shade(SPRUCE, 1.1 if c == 0 else 0.85))
     lights = []
     snowy_window(scene, 18, 16, 22, 20, "cabin-snow")
-    lights.append((29, 26, 30, (0.45, 0.55, 0.8), 0.6))
+    lights.append((29, 26, 30, WINDOW_LIGHT, 0.6))
     bookshelves(scene, 52, ground, "books")
     shadow(scene, 100, ground - 1, 16, 3)
     cabin_stove(scene, 100, ground, lights)
     shadow(scene, 124, ground - 1, 16, 3)
     cabin_bench(scene, 124, ground)
-    scene.stamp(character(2), 76, ground - 32)
+    scene.place("player", character(2), 76, ground - 32)
     save(scene.lit((0.5, 0.44, 0.42), lights), SHOT_SCALE, "mod2_screen1.png")
 
 
@@ -581,8 +562,8 @@ def cabin_workshop():
     cabin_stove(scene, 48, ground, lights)
     shadow(scene, 116, ground - 1, 16, 3)
     cabin_bench(scene, 116, ground, "workshop-bench")
-    materials(scene, 134, ground)
-    scene.stamp(character(2), 84, ground - 32)
+    materials(scene, 140, ground)
+    scene.place("player", character(2), 84, ground - 32)
     save(scene.lit((0.95, 0.92, 0.88), lights), SHOT_SCALE, "mod2_screen2.png")
 
 
@@ -594,7 +575,7 @@ def cabin_preview():
     plank_floor(scene, floor_top, OAK, "preview-floor")
     lights = []
     snowy_window(scene, 44, 7, 14, 14, "preview-snow")
-    lights.append((51, 14, 20, (0.45, 0.55, 0.8), 0.6))
+    lights.append((51, 14, 20, WINDOW_LIGHT, 0.6))
     bookshelves(scene, 0, ground, "preview-books")
     shadow(scene, 22, ground - 1, 16, 3)
     cabin_stove(scene, 22, ground, lights)
@@ -657,20 +638,19 @@ def wheat_field(scene, top, seed):
 
 
 def scarecrow_field():
-    """Sunset over the wheat: three scarecrows stand among the rows."""
+    """Sunset over the wheat: three scarecrows stand on the grass along the edge of the field."""
     scene = Scene(SHOT)
-    horizon = 56
+    horizon, ground = 46, 74
     sunset_sky(scene, horizon, "field-sky")
-    scene.fill(108, 36, 14, 14, rgb("#fff0b0"), True)
+    scene.fill(108, 28, 14, 14, rgb("#fff0b0"), True)
     treeline(scene, horizon, "field-trees", rgb("#4a5a48"))
-    model = scarecrow()
     near = wheat_field(scene, horizon, "field")
-    scene.stamp(model, 20, horizon + 8 - 16)
-    scene.stamp(model, 128, horizon + 6 - 16)
-    for row, y in enumerate(range(near - 6, 90, 8)):
-        if row == 1:
-            scene.stamp(model, 62, y - 34, 2)
+    for row, y in enumerate(range(near - 6, ground - 8, 8)):
         farm_row(scene, "wheat", -(row * 5) % 16 - 16, 160, y + 16, f"near-{row}", every=10)
+    for bx in range(0, 160, 16):
+        tile(scene, grass_side(f"field-grass-{bx}"), bx, ground)
+    for x in (20, 72, 126):
+        scene.place("scarecrow", scarecrow(), x, ground - 16)
     save(scene.lit((1.0, 0.9, 0.8), []), SHOT_SCALE, "mod3_screen1.png")
 
 
@@ -695,8 +675,6 @@ def scarecrow_farm():
     bale = hay_bale()
     for x, y in ((128, ground - 16), (144, ground - 16), (136, ground - 32)):
         tile(scene, bale, x, y)
-    for x in (150, 153, 156):
-        scene.fill(x, ground - 22 + x % 3, 2, 22 - x % 3, lambda c, r: shade(rgb("#7a5533"), 1.1 if c == 0 else 0.85))
     farmland_row(scene, 0, 120, ground, "farm-soil")
     for bx in range(112, 160, 16):
         tile(scene, grass_side(f"farm-grass-{bx}"), bx, ground)
@@ -704,29 +682,32 @@ def scarecrow_farm():
         tile(scene, dirt(f"farm-dirt-{bx}"), bx, ground + 16, 0.8)
     model = scarecrow()
     for kind, x0, x1 in (("carrots", 0, 40), ("wheat", 40, 80), ("beetroot", 80, 120)):
-        scene.stamp(model, x0 + 6, ground - 34, 2)
         farm_row(scene, kind, x0, x1, ground + 2, f"farm-{kind}", every=8)
-    scene.stamp(character(3), 116, ground - 32)
+        scene.place("scarecrow", model, x0 + 13, ground + 2 - 16)
+    scene.place("player", character(3), 116, ground - 32)
     save(scene.lit((1.0, 1.0, 1.0), []), SHOT_SCALE, "mod3_screen2.png")
 
 
 def scarecrow_preview():
-    """Close up at sunset: a scarecrow in its straw hat above the ripe wheat."""
-    scene = Scene(CLOSE_UP)
-    horizon = 40
+    """Close up at sunset: a scarecrow in its straw hat on the grass before the ripe wheat."""
+    scene = Scene(NEAR)
+    horizon = 16
     sunset_sky(scene, horizon, "preview-sky")
-    scene.fill(44, 24, 10, 10, rgb("#fff0b0"), True)
-    treeline(scene, horizon, "preview-trees", rgb("#4a5a48"))
-    near = wheat_field(scene, horizon, "preview-field")
-    scene.stamp(scarecrow(), 11, 9, 3)
-    for row, y in enumerate(range(near - 2, 64, 7)):
-        farm_row(scene, "wheat", -(row * 5) % 12 - 12, 64, y + 16, f"preview-near-{row}", every=6)
-    save(scene.lit((1.0, 0.92, 0.82), []), CLOSE_UP_SCALE, "mod3_preview.png")
+    scene.fill(23, 8, 5, 5, rgb("#fff0b0"), True)
+    ground = wheat_field(scene, horizon, "preview-field")
+    farm_row(scene, "wheat", -12, 32, ground, "preview-near", every=6)
+    tile(scene, grass_side("preview-grass"), 0, ground)
+    tile(scene, grass_side("preview-grass-2"), 16, ground)
+    scene.place("scarecrow", scarecrow(), 9, ground - 16)
+    save(scene.lit((1.0, 0.92, 0.82), []), NEAR_SCALE, "mod3_preview.png")
+
+
+PICTURES = (lantern_cave, lantern_village, lantern_preview, cabin_evening, cabin_workshop, cabin_preview,
+            scarecrow_field, scarecrow_farm, scarecrow_preview)
 
 
 def main():
-    for draw in (lantern_cave, lantern_village, lantern_preview, cabin_evening, cabin_workshop, cabin_preview,
-                 scarecrow_field, scarecrow_farm, scarecrow_preview):
+    for draw in PICTURES:
         draw()
 
 
