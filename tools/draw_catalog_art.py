@@ -51,12 +51,12 @@ def model_front(texture_path, geometry_path):
 
 
 def lantern(glow):
-    return model_front(LANTERN_RP / "textures" / "blocks" / f"{glow}_lantern.png",
+    return model_front(LANTERN_RP / "textures" / "modcat" / "clockwork" / f"{glow}_lantern.png",
                        LANTERN_RP / "models" / "blocks" / "lantern.geo.json")
 
 
 def scarecrow():
-    return model_front(SCARECROW_RP / "textures" / "blocks" / "scarecrow.png",
+    return model_front(SCARECROW_RP / "textures" / "modcat" / "harvest" / "scarecrow.png",
                        SCARECROW_RP / "models" / "blocks" / "scarecrow.geo.json")
 
 

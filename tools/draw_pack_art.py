@@ -729,21 +729,25 @@ SKIN_ORDER = [lantern_keeper, cabin_carpenter, straw_hat_farmer, scarecrow, lamp
 
 def main():
     lanterns = PACKS / "clockwork_lanterns"
+    # Each pack's textures lie in a folder of the maker's and the pack's short names, so that no
+    # other add-on in the same world can shadow them.
+    lantern_textures = lanterns / "clockwork_lanterns_rp" / "textures" / "modcat" / "clockwork"
     icon = scaled(lantern_icon(), 4)
     save(icon, lanterns / "clockwork_lanterns_bp" / "pack_icon.png")
     save(icon, lanterns / "clockwork_lanterns_rp" / "pack_icon.png")
     for glow in LANTERN_GLOW:
-        save(lantern_texture(glow), lanterns / "clockwork_lanterns_rp" / "textures" / "blocks" / f"{glow}_lantern.png")
-    save(tuning_wrench(), lanterns / "clockwork_lanterns_rp" / "textures" / "items" / "tuning_wrench.png")
+        save(lantern_texture(glow), lantern_textures / f"{glow}_lantern.png")
+    save(tuning_wrench(), lantern_textures / "tuning_wrench.png")
 
     save(scaled(cabin_icon(), 4), PACKS / "cozy_cabin_furniture" / "pack_icon.png")
 
     scarecrows = PACKS / "harvest_scarecrows"
+    scarecrow_textures = scarecrows / "harvest_scarecrows_rp" / "textures" / "modcat" / "harvest"
     icon = scaled(scarecrow_icon(), 4)
     save(icon, scarecrows / "harvest_scarecrows_bp" / "pack_icon.png")
     save(icon, scarecrows / "harvest_scarecrows_rp" / "pack_icon.png")
-    save(scarecrow_texture(), scarecrows / "harvest_scarecrows_rp" / "textures" / "blocks" / "scarecrow.png")
-    save(straw_hat(), scarecrows / "harvest_scarecrows_rp" / "textures" / "items" / "straw_hat.png")
+    save(scarecrow_texture(), scarecrow_textures / "scarecrow.png")
+    save(straw_hat(), scarecrow_textures / "straw_hat.png")
 
     save(scaled(starter_icon(), 4), PACKS / "furn" / "pack_icon.png")
 

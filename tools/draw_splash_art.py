@@ -39,7 +39,7 @@ def lantern_emblem(size=64, unit=3, glow="warm"):
     across, centred on a size x size picture. Each cube's top, front and side are painted texel by
     texel from the shipped texture; the cubes go from the lowest up, so the cap overhangs the glass
     as in the game."""
-    texture = read_png(LANTERN_RP / "textures" / "blocks" / f"{glow}_lantern.png")
+    texture = read_png(LANTERN_RP / "textures" / "modcat" / "clockwork" / f"{glow}_lantern.png")
     geometry = json.loads((LANTERN_RP / "models" / "blocks" / "lantern.geo.json").read_text())
     model = next(g for g in geometry["minecraft:geometry"]
                  if g["description"]["identifier"] == "geometry.clockwork_lantern")

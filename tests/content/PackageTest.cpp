@@ -691,7 +691,7 @@ TEST(BuiltPackages, AddonsCarryTheirOwnArt) {
   for (const std::string& name : {std::string(ModConfig::FileName1), std::string(ModConfig::FileName3)}) {
     const Package& package = named(packages, name);
     EXPECT_GE(std::count_if(package.files.begin(), package.files.end(),
-                            [](const auto& file) { return file.first.find("/textures/blocks/") != std::string::npos; }),
+                            [](const auto& file) { return file.first.find("/textures/modcat/") != std::string::npos; }),
               1)
         << name;
   }
@@ -787,9 +787,9 @@ std::vector<PackageFault> packageFaults() {
        "is not valid JSON"},
       {"TextureFileMissing",
        [=](std::vector<Package>& p) {
-         named(p, lanterns).files.erase(kLanternsRp + "textures/blocks/cold_lantern.png");
+         named(p, lanterns).files.erase(kLanternsRp + "textures/modcat/clockwork/cold_lantern.png");
        },
-       "textures/blocks/cold_lantern is not in the package"},
+       "textures/modcat/clockwork/cold_lantern is not in the package"},
       {"McpackZippedOneFolderDeep",
        [=](std::vector<Package>& p) {
          Files nested;
@@ -820,9 +820,9 @@ std::vector<PackageFault> packageFaults() {
       {"RecipeForAnUndefinedBlock",
        [=](std::vector<Package>& p) {
          editJson(named(p, lanterns), kLanternsBp + "recipes/warm_lantern.json",
-                  [](json& r) { r["minecraft:recipe_shaped"]["result"]["item"] = "clockwork:brass_lantern"; });
+                  [](json& r) { r["minecraft:recipe_shaped"]["result"]["item"] = "modcat_clockwork:brass_lantern"; });
        },
-       "uses clockwork:brass_lantern, which the pack does not define"},
+       "uses modcat_clockwork:brass_lantern, which the pack does not define"},
       {"RecipeAtAMissingStation",
        [=](std::vector<Package>& p) { named(p, cabin).files.erase("blocks/carpenters_bench.json"); },
        "no crafting station has the tag cozycabin_carpenters_bench"},

@@ -19,7 +19,7 @@ import sys
 import zipfile
 
 LANGUAGES = ["en_US", "ru_RU", "es_ES", "es_MX", "pt_BR", "pt_PT"]
-# A language key as the game writes them ("tile.clockwork:warm_lantern.name"); a name in words
+# A language key as the game writes them ("tile.modcat_clockwork:warm_lantern.name"); a name in words
 # ("Carpenter's Bench") is shown as it is written.
 KEY = re.compile(r"[a-z0-9_]+(\.[a-z0-9_:-]+)+")
 

@@ -1,18 +1,18 @@
-// The lanterns' clockwork: at dusk each lantern winds itself up and lights, at sunrise it runs down
+// The lanterns' modcat_clockwork: at dusk each lantern winds itself up and lights, at sunrise it runs down
 // and goes dark, ringing a chime if a note block stands beside it. A lantern checks the time of day
 // whenever the game ticks it, and its "wound" state decides its light through the block's
 // permutations. Used on a lantern, the tuning wrench turns it to the next colour.
 import { BlockPermutation, EquipmentSlot, system, TimeOfDay, world } from "@minecraft/server";
 
 // A pack's own block state is not among the game's states the API's types list.
-const WOUND = /** @type {any} */ ("clockwork:wound");
-const WRENCH = "clockwork:tuning_wrench";
+const WOUND = /** @type {any} */ ("modcat_clockwork:wound");
+const WRENCH = "modcat_clockwork:tuning_wrench";
 // The same turn of colours as the tuning recipes at the crafting table.
 /** @type {Record<string, string>} */
 const NEXT_COLOUR = {
-  "clockwork:warm_lantern": "clockwork:cold_lantern",
-  "clockwork:cold_lantern": "clockwork:green_lantern",
-  "clockwork:green_lantern": "clockwork:warm_lantern",
+  "modcat_clockwork:warm_lantern": "modcat_clockwork:cold_lantern",
+  "modcat_clockwork:cold_lantern": "modcat_clockwork:green_lantern",
+  "modcat_clockwork:green_lantern": "modcat_clockwork:warm_lantern",
 };
 
 /**
@@ -26,7 +26,7 @@ function besideNoteBlock(block) {
 }
 
 system.beforeEvents.startup.subscribe(({ blockComponentRegistry }) => {
-  blockComponentRegistry.registerCustomComponent("clockwork:clockwork", {
+  blockComponentRegistry.registerCustomComponent("modcat_clockwork:clockwork", {
     onTick({ block, dimension }) {
       // Lit from sunset to sunrise, by the game's own times of day.
       const time = world.getTimeOfDay();

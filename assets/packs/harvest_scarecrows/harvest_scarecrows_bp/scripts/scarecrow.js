@@ -39,7 +39,7 @@ function blockAt(dimension, location) {
 }
 
 system.beforeEvents.startup.subscribe(({ blockComponentRegistry }) => {
-  blockComponentRegistry.registerCustomComponent("harvest:scarecrow", {
+  blockComponentRegistry.registerCustomComponent("modcat_harvest:scarecrow", {
     onTick({ block, dimension }) {
       const { x, y, z } = block.location;
       // The layers inside the world: at its top or bottom the field has no layer beyond.
