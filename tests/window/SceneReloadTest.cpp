@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptCatalog.h"
-#include "app/Scenes.h"
-#include "catalog/Palette.h"
-#include "platform/InstallPaths.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
-#include "support/ScratchDirectory.h"
+#include "window/CopiedScenes.h"
 
 namespace {
 
@@ -33,14 +28,7 @@ void write(const fs::path& file, const std::string& text) { std::ofstream(file, 
 
 class SceneReloadTest : public testing_support::AppTest {
  protected:
-  SceneReloadTest() {
-    fs::copy(platform::install_paths::scenesDir(), scenes_.path(), fs::copy_options::recursive);
-    app_ = app::definition();
-    const auto file = [this](const char* name) {
-      return engine::sceneFileLayout(scenes_.path() + "/" + name, app::scriptCatalog(), catalog::palette);
-    };
-    app_.scenes = {{0, file("splash_first.json")}, {1, file("splash_second.json")}, {2, file("main.json")},
-                   {11, file("guide_1.json")},     {16, file("guide_2.json")},      {21, file("guide_3.json")}};
+  SceneReloadTest() : app_(scenes_.app()) {
     options_.assetsDir = MODCATALOG_TEST_ASSETS;
     host_ = std::make_unique<host::WindowHost>(app_, options_);
     host_->runtime().log().addSink([this](engine::LogLevel level, std::string_view text) {
@@ -60,9 +48,9 @@ class SceneReloadTest : public testing_support::AppTest {
     host_->frame();
   }
   std::string nameShown() { return host_->runtime().currentScene()->find("homeName")->label()->text(); }
-  fs::path mainFile() const { return fs::path(scenes_.path()) / "main.json"; }
+  fs::path mainFile() const { return scenes_.file("main.json"); }
 
-  testing_support::ScratchDirectory scenes_;
+  testing_support::CopiedScenes scenes_;
   host::AppDefinition app_;
   host::Options options_;
   std::unique_ptr<host::WindowHost> host_;

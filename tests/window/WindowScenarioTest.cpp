@@ -3,9 +3,6 @@
 // mouse, ending where it ends headless.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +15,7 @@
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
+#include "window/QuietDesktop.h"
 #include "window/WindowPresses.h"
 
 namespace {
@@ -94,26 +92,6 @@ TEST_F(WindowScenarioTest, AfterTheScenarioWhatIsShownWaitsForThePersonsClick) {
   EXPECT_FALSE(ads.showing().has_value());
 }
 
-// Desktop programs the demo hands its package and addresses to: one that only succeeds, so that
-// the test opens no browser and no file manager.
-class QuietDesktop {
- public:
-  QuietDesktop() {
-    const std::string opener = folder_.path() + "/xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
-    ::chmod(opener.c_str(), 0755);
-    if (const char* path = std::getenv("PATH")) savedPath_ = path;
-    ::setenv("PATH", folder_.path().c_str(), 1);
-  }
-  QuietDesktop(const QuietDesktop&) = delete;
-  QuietDesktop& operator=(const QuietDesktop&) = delete;
-  ~QuietDesktop() { ::setenv("PATH", savedPath_.c_str(), 1); }
-
- private:
-  testing_support::ScratchDirectory folder_;
-  std::string savedPath_;
-};
-
 // The state line of the demo's last `dump`, as the headless host wrote it.
 std::string lastHeadlessState() {
   std::istringstream trace(contentsOf(MODCATALOG_DEMO_TRACE));
@@ -129,7 +107,7 @@ TEST_F(WindowScenarioTest, TheShippedDemoPlaysToItsEndInTheWindowAndEndsAsItDoes
   const std::string expected = lastHeadlessState();
   ASSERT_FALSE(expected.empty());
   auto window = openWindow();
-  const QuietDesktop desktop;
+  const testing_support::QuietDesktop desktop;
   ASSERT_EQ(window->play(parsed(contentsOf(MODCATALOG_DEMO_SCENARIO)).lines()), 0);
   EXPECT_EQ(app::definition().stateLine(window->runtime()), expected);
   EXPECT_FALSE(window->runtime().device().quitRequested());
