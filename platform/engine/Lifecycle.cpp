@@ -39,18 +39,21 @@ void Lifecycle::syncActivity(SceneObject& object) {
   for (const auto& child : object.children()) syncActivity(*child);
 }
 
-void Lifecycle::runStartSteps(Scene& scene) {
-  // Scripts that become active during this pass start on the next frame; one that a start step
+int Lifecycle::runStartSteps(Scene& scene) {
+  // Scripts that become active during this pass wait for the next one; one that a start step
   // deactivated before its turn waits until it is active again.
   std::vector<Script*> due;
   for (Script* script : scene.scriptsInTreeOrder()) {
     if (script->active_ && !script->started_) due.push_back(script);
   }
+  int started = 0;
   for (Script* script : due) {
     if (!script->active_ || script->started_) continue;
     script->started_ = true;
+    ++started;
     run(*script, "the start step", [&] { script->onStart(); });
   }
+  return started;
 }
 
 void Lifecycle::runFrameSteps(Scene& scene) {

@@ -19,7 +19,8 @@ class Lifecycle {
   static void sceneLoaded(Scene& scene);
   // An object's own flag changed: bring the scripts below it in line with their new activity.
   static void activityChanged(SceneObject& object);
-  static void runStartSteps(Scene& scene);
+  // Starts the active scripts that have not started yet; returns how many started.
+  static int runStartSteps(Scene& scene);
   static void runFrameSteps(Scene& scene);
   // The scene ends: the destroyed step of every script that was created.
   static void sceneEnding(Scene& scene);

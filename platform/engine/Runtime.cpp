@@ -168,6 +168,11 @@ void Runtime::runFrame() {
     Lifecycle::runStartSteps(*scene_);
     Lifecycle::runFrameSteps(*scene_);
     busy = scene_->tasks().resumeDue(frameNumber_) > 0 || busy;
+    // What a per-frame step or a task showed in this frame starts in it too, so that the frame
+    // drawn after it shows the object as its start step leaves it, never half set up. Each script
+    // starts once, so the passes end.
+    while (Lifecycle::runStartSteps(*scene_) > 0) {
+    }
   }
   busy = busy || pendingScene_.has_value();
   if (pendingScene_) {

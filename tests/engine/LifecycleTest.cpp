@@ -184,19 +184,36 @@ class Shower : public Recorder {
   }
 };
 
-TEST_F(LifecycleTest, AScriptActivatedDuringTheFramePassGetsNoPerFrameStepBeforeItsStart) {
+// Shows another object from its start step.
+class StartShower : public Recorder {
+ public:
+  StartShower() : Recorder("later") {}
+  std::string target;
+
+ protected:
+  void onStart() override {
+    Recorder::onStart();
+    object()->scene().find(target)->setActive(true);
+  }
+};
+
+TEST_F(LifecycleTest, WhatAFrameShowsStartsInThatFrameBeforeItIsDrawnAndGetsItsFirstPerFrameStepInTheNext) {
   load([](engine::Scene& scene) {
     scene.root().addChild("first").addScript<Shower>().target = "later";
     auto& later = scene.root().addChild("later");
-    later.addScript<Recorder>("later");
+    later.addScript<StartShower>().target = "latest";
     later.setActive(false);
+    auto& latest = scene.root().addChild("latest");
+    latest.addScript<Recorder>("latest");
+    latest.setActive(false);
   });
   steps.clear();
   runtime.runFrame();
-  EXPECT_EQ(steps, (std::vector<std::string>{"shower.start", "shower.frame", "later.created", "later.active"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"shower.start", "shower.frame", "later.created", "later.active",
+                                             "later.start", "latest.created", "latest.active", "latest.start"}));
   steps.clear();
   runtime.runFrame();
-  EXPECT_EQ(steps, (std::vector<std::string>{"later.start", "shower.frame", "later.frame"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"shower.frame", "later.frame", "latest.frame"}));
 }
 
 // Throws from the step it is told to.
