@@ -2,23 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace render {
 namespace {
 
 constexpr int kDots = 3;
+// One dot is lit at a time for a third of the period, the one lit before it still half bright: a
+// wave along the row in three steps, 2.5 drawings a second where a smooth pulse would need sixty.
 constexpr double kPeriodSeconds = 1.2;
-// Each dot's pulse starts this share of a period after the one before it: a wave along the row.
-constexpr double kLag = 0.18;
+constexpr double kStepSeconds = kPeriodSeconds / kDots;
+constexpr double kFading = 0.55;
 constexpr double kDimmest = 0.25;
 
 }  // namespace
 
+std::int64_t loadingDotsStep(double seconds) { return static_cast<std::int64_t>(std::floor(seconds / kStepSeconds)); }
+
+double loadingDotsNextStep(double seconds) { return static_cast<double>(loadingDotsStep(seconds) + 1) * kStepSeconds; }
+
 double loadingDotOpacity(int dot, double seconds) {
-  const double phase = seconds / kPeriodSeconds - dot * kLag;
-  const double pulse = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * (phase - std::floor(phase)));
-  return kDimmest + (1 - kDimmest) * pulse;
+  const auto lit = static_cast<int>(((loadingDotsStep(seconds) % kDots) + kDots) % kDots);
+  if (dot == lit) return 1;
+  return dot == (lit + kDots - 1) % kDots ? kFading : kDimmest;
 }
 
 void drawLoadingDots(RoundedShapes& shapes, const SDL_Rect& box, engine::Color color, double seconds, bool rightToLeft) {

@@ -152,6 +152,11 @@ void Renderer::drawObject(const engine::SceneObject& object, const engine::Scene
   if (const engine::TextLabel* label = object.label()) drawLabel(*label, rect, object.layoutDirection());
 }
 
+void Renderer::forgetPictures() {
+  scaledPictures_.clear();
+  pictures_.clear();
+}
+
 void Renderer::fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth) {
   shapes_.fill(rect, radius, color, clipWidth, FillSide::Left);
 }

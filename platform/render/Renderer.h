@@ -32,6 +32,9 @@ class Renderer {
   void draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds = 0,
             const engine::SceneObject* pressed = nullptr);
   const TextCache& texts() const { return texts_; }
+  // Lets go of every picture read so far, so that the next frame reads the files again: a maker
+  // who changed one sees it at the next reload of the scenes.
+  void forgetPictures();
 
  private:
   // imageCleared: its image is the colour the canvas was cleared in, not drawn again.

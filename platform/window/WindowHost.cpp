@@ -11,6 +11,7 @@
 #include "platform/host/ServiceOverlays.h"
 #include "platform/host/ServicesFromOptions.h"
 #include "platform/render/FontsAhead.h"
+#include "platform/render/LoadingDots.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/window/StandInPerson.h"
 
@@ -141,7 +142,7 @@ OverlayState WindowHost::overlays() const {
 bool WindowHost::animating() const {
   const bool countdown =
       services_.ads().showing() == platform::ad_kind::rewardedVideo && services_.ads().rewardSecondsLeft() > 0;
-  return countdown || overlays().shareNote != ShareNote::None || animationInView_;
+  return countdown || overlays().shareNote != ShareNote::None;
 }
 
 double WindowHost::seconds() const {
@@ -159,16 +160,19 @@ void WindowHost::frame() {
   const OverlayState shown = overlays();
   const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
                                      shown.consentForm, shown.shareNote, shown.language};
-  // Animated images move without a change to the scene, so every frame draws while one is in view.
+  // Animated images move without a change to the scene: while one is in view, a frame draws when
+  // the animation's next step has begun.
   animationInView_ = scene != nullptr && animationShowing(scene->root());
+  const std::int64_t animationStep = animationInView_ ? render::loadingDotsStep(seconds()) : -1;
   drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.changeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
-                                        pressed != drawnPressed_ || animationInView_);
+                                        pressed != drawnPressed_ || animationStep != drawnAnimationStep_);
   if (drewLastFrame_) {
     drawing_->draw(*scene, shown, seconds(), pressed);
     SDL_RenderPresent(renderer_.get());
     drawnChanges_ = runtime_.changeCount();
     drawnOverlays_ = overlayKey;
     drawnPressed_ = pressed;
+    drawnAnimationStep_ = animationStep;
     redraw_ = false;
   }
 }
@@ -180,6 +184,7 @@ void WindowHost::reloadScenes() {
     return;
   }
   if (engine::Scene* scene = runtime_.currentScene()) runtime_.loadSceneNow(scene->buildNumber());
+  drawing_->forgetPictures();
   redraw_ = true;
 }
 
@@ -193,7 +198,11 @@ std::optional<int> WindowHost::sleepMilliseconds() const {
   if (!runtime_.lastFrameWasQuiet() || drewLastFrame_ || redraw_ || animating() || device_.quitRequested()) {
     return std::nullopt;
   }
-  const engine::Ticks wake = runtime_.nextTimedWake();
+  engine::Ticks wake = runtime_.nextTimedWake();
+  if (animationInView_) {
+    const engine::Ticks step = clock_.fromSeconds(render::loadingDotsNextStep(seconds()));
+    wake = wake < 0 ? step : std::min(wake, step);
+  }
   if (wake < 0) return -1;
   // Rounded up, so that the frame after the sleep finds the wait over; at most a day at a time.
   const std::int64_t nanoseconds = clock_.nanosecondsUntil(wake);

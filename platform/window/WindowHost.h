@@ -79,8 +79,10 @@ class WindowHost {
   bool reloadScenes_{false};
   bool redraw_{true};
   bool drewLastFrame_{false};
-  // Whether the last frame showed an animated image, found once a frame.
+  // Whether the last frame showed an animated image, found once a frame, and the step of the
+  // animation it drew: a frame draws again only when a new step has begun.
   bool animationInView_{false};
+  std::int64_t drawnAnimationStep_{-1};
   std::uint64_t drawnChanges_{0};
   std::optional<std::tuple<bool, std::optional<int>, int, bool, ShareNote, std::string>> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};

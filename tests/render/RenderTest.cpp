@@ -209,9 +209,9 @@ TEST(PictureSizeTest, PicturesThatPlayOneRoleAreDrawnAtOneSize) {
   }
 }
 
-// The loading dots are drawn from the time alone: the same time gives the same pixels, and the
-// brightest dot travels from the first to the next as the time goes on.
-TEST_F(RenderTest, TheLoadingDotsPulseOneAfterAnotherByTheTimeTheyAreDrawnAt) {
+// The loading dots are drawn from the time alone: the same time gives the same pixels, the lit dot
+// travels from the first to the next as the time goes on, and within one step nothing changes.
+TEST_F(RenderTest, TheLoadingDotsAreLitOneAfterAnotherByTheTimeTheyAreDrawnAt) {
   controller().Back(panel(1));
   const engine::Rect dots = rectOf("startLoadingDots");
   const float middle = dots.y + dots.height / 2;
@@ -222,13 +222,17 @@ TEST_F(RenderTest, TheLoadingDotsPulseOneAfterAnotherByTheTimeTheyAreDrawnAt) {
     for (int dot = 1; dot < 3; ++dot) best = brightness(dot) > brightness(best) ? dot : best;
     return best;
   };
-  EXPECT_EQ(brightest(0.6), 0);
-  const std::uint8_t first = brightness(0);
-  EXPECT_EQ(brightest(0.82), 1);
-  EXPECT_LT(brightness(0), first) << "the first dot fades as the next brightens";
-  EXPECT_EQ(brightest(1.04), 2);
-  brightest(0.6);
-  EXPECT_EQ(brightness(0), first) << "drawn again at the same time, the same";
+  EXPECT_EQ(brightest(0.05), 0);
+  const std::uint8_t lit = brightness(0);
+  EXPECT_EQ(brightest(0.35), 0);
+  EXPECT_EQ(brightness(0), lit) << "nothing changes within a step";
+  EXPECT_EQ(brightest(0.45), 1);
+  EXPECT_LT(brightness(0), lit) << "the first dot fades as the next is lit";
+  EXPECT_GT(brightness(0), brightness(2)) << "the one lit before stays brighter than the one to come";
+  EXPECT_EQ(brightest(0.85), 2);
+  EXPECT_EQ(brightest(1.25), 0) << "and the wave starts again";
+  brightest(0.05);
+  EXPECT_EQ(brightness(0), lit) << "drawn again at the same time, the same";
 }
 
 // The advertisement's close "×" is drawn smooth: along its strokes, pixels are partly covered,

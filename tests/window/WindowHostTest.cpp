@@ -205,15 +205,34 @@ class StillWindowTest : public ::testing::Test {
   engine::SceneObject* dots{nullptr};
 };
 
-// Loading dots move without any change to the scene: while they are in view every frame draws and
-// the window does not sleep; once they are hidden it draws once more and sleeps until input.
-TEST_F(StillWindowTest, AVisibleAnimationKeepsTheWindowDrawingAndAHiddenOneLetsItSleep) {
+// Loading dots move without any change to the scene, in steps: while they are in view the window
+// draws when a step begins and sleeps until the next one; once they are hidden it draws once more
+// and sleeps until input.
+TEST_F(StillWindowTest, AVisibleAnimationDrawsEachOfItsStepsOnceAndSleepsBetweenThem) {
   dots->setActive(true);
-  for (int frame = 0; frame < 5; ++frame) {
+  window->frame();
+  EXPECT_TRUE(window->drewLastFrame()) << "the frame that shows the dots draws them";
+  // A step lasts 0.4 s: of ten frames run straight after one another, at most one can see a new
+  // step begin.
+  int drawn = 0;
+  for (int frame = 0; frame < 10; ++frame) {
     window->frame();
-    EXPECT_TRUE(window->drewLastFrame()) << frame;
-    EXPECT_FALSE(window->sleepMilliseconds().has_value()) << frame;
+    drawn += window->drewLastFrame() ? 1 : 0;
   }
+  EXPECT_LE(drawn, 1) << "within a step nothing moves";
+  const std::optional<int> sleep = window->sleepMilliseconds();
+  ASSERT_TRUE(sleep.has_value()) << "between steps it sleeps";
+  EXPECT_GE(*sleep, 0);
+  EXPECT_LE(*sleep, 400) << "until the next step at most";
+  // The window's own sleep ends at the next step, unless an event of the display's wakes it first.
+  bool drewTheNextStep = false;
+  for (int wake = 0; wake < 3 && !drewTheNextStep; ++wake) {
+    window->idle();
+    window->frame();
+    drewTheNextStep = window->drewLastFrame();
+  }
+  EXPECT_TRUE(drewTheNextStep) << "the frame after the sleep draws the next step";
+
   dots->setActive(false);
   window->frame();
   EXPECT_TRUE(window->drewLastFrame()) << "the frame that hides the dots draws them away";

@@ -172,6 +172,19 @@ class WindowSoakTest : public testing_support::AppTest {
   std::vector<std::string> errors_;
 };
 
+TEST_F(WindowSoakTest, F5ReadsThePicturesAgainSoThatAChangedOneShows) {
+  frames(2);
+  const std::size_t before = errors_.size();
+  const fs::path emblem = fs::path(assets_.path()) / "splash" / "emblem.png";
+  std::ofstream(emblem, std::ios::binary | std::ios::trunc) << originals_.at(emblem).substr(0, 100);
+  frames(2);
+  EXPECT_EQ(errors_.size(), before) << "without F5 the picture read at the start is drawn on";
+  key(SDLK_F5);
+  frames(3);
+  ASSERT_GT(errors_.size(), before) << "F5 read the picture again";
+  EXPECT_NE(errors_.back().find("emblem.png"), std::string::npos) << errors_.back();
+}
+
 TEST_F(WindowSoakTest, RandomInputWithBrokenAndMendedFilesBetweenF5PressesKeepsTheWindowRunning) {
   const auto seed = static_cast<std::uint32_t>(environmentNumber("MODCATALOG_WINDOW_SOAK_SEED", 1));
   const long seconds = environmentNumber("MODCATALOG_WINDOW_SOAK_SECONDS", 0);
