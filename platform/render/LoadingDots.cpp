@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kDots = 3;
 // One dot is lit at a time for a third of the period, the one lit before it still half bright: a
-// wave along the row in three steps, 2.5 drawings a second where a smooth pulse would need sixty.
-constexpr double kPeriodSeconds = 1.2;
+// wave along the row in three steps, two drawings a second where a smooth pulse would need sixty.
+constexpr double kPeriodSeconds = 1.5;
 constexpr double kStepSeconds = kPeriodSeconds / kDots;
 constexpr double kFading = 0.55;
 constexpr double kDimmest = 0.25;

@@ -224,13 +224,13 @@ TEST_F(RenderTest, TheLoadingDotsAreLitOneAfterAnotherByTheTimeTheyAreDrawnAt) {
   };
   EXPECT_EQ(brightest(0.05), 0);
   const std::uint8_t lit = brightness(0);
-  EXPECT_EQ(brightest(0.35), 0);
+  EXPECT_EQ(brightest(0.45), 0);
   EXPECT_EQ(brightness(0), lit) << "nothing changes within a step";
-  EXPECT_EQ(brightest(0.45), 1);
+  EXPECT_EQ(brightest(0.55), 1);
   EXPECT_LT(brightness(0), lit) << "the first dot fades as the next is lit";
   EXPECT_GT(brightness(0), brightness(2)) << "the one lit before stays brighter than the one to come";
-  EXPECT_EQ(brightest(0.85), 2);
-  EXPECT_EQ(brightest(1.25), 0) << "and the wave starts again";
+  EXPECT_EQ(brightest(1.05), 2);
+  EXPECT_EQ(brightest(1.55), 0) << "and the wave starts again";
   brightest(0.05);
   EXPECT_EQ(brightness(0), lit) << "drawn again at the same time, the same";
 }

@@ -212,7 +212,7 @@ TEST_F(StillWindowTest, AVisibleAnimationDrawsEachOfItsStepsOnceAndSleepsBetween
   dots->setActive(true);
   window->frame();
   EXPECT_TRUE(window->drewLastFrame()) << "the frame that shows the dots draws them";
-  // A step lasts 0.4 s: of ten frames run straight after one another, at most one can see a new
+  // A step lasts half a second: of ten frames run straight after one another, at most one can see a new
   // step begin.
   int drawn = 0;
   for (int frame = 0; frame < 10; ++frame) {
@@ -223,7 +223,7 @@ TEST_F(StillWindowTest, AVisibleAnimationDrawsEachOfItsStepsOnceAndSleepsBetween
   const std::optional<int> sleep = window->sleepMilliseconds();
   ASSERT_TRUE(sleep.has_value()) << "between steps it sleeps";
   EXPECT_GE(*sleep, 0);
-  EXPECT_LE(*sleep, 400) << "until the next step at most";
+  EXPECT_LE(*sleep, 500) << "until the next step at most";
   // The window's own sleep ends at the next step, unless an event of the display's wakes it first.
   bool drewTheNextStep = false;
   for (int wake = 0; wake < 3 && !drewTheNextStep; ++wake) {
