@@ -1,6 +1,7 @@
 #include "platform/engine/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,8 @@ void Runtime::stopTracing() {
 
 void Runtime::report(std::string_view channel, std::string_view details) {
   ++changeCount_;
+  static constexpr std::array<std::string_view, 7> kDrawn{"show", "hide", "move", "text", "color", "fill", "scene"};
+  if (std::ranges::find(kDrawn, channel) != kDrawn.end()) ++visibleChangeCount_;
   for (const auto& sink : traceSinks_) sink(channel, details);
 }
 

@@ -51,8 +51,12 @@ class Runtime {
   // Drops every trace and log sink.
   void stopTracing();
   void report(std::string_view channel, std::string_view details);
-  // Grows with every visible change, so a window can redraw only when it moved.
+  // Grows with every report of the app's, so a frame that made none counts as quiet.
   std::uint64_t changeCount() const { return changeCount_; }
+  // Grows only with a report of what is drawn (an object shown, hidden or moved, a text, a colour,
+  // a fill, a scene), so a window redraws when the picture changed and not when, say, an
+  // advertisement's event came in.
+  std::uint64_t visibleChangeCount() const { return visibleChangeCount_; }
 
   void addScene(int buildNumber, SceneLayout layout);
   bool hasScene(int buildNumber) const { return layouts_.contains(buildNumber); }
@@ -123,6 +127,7 @@ class Runtime {
   DebugLog log_;
   std::vector<TraceSink> traceSinks_;
   std::uint64_t changeCount_{0};
+  std::uint64_t visibleChangeCount_{0};
   std::map<int, SceneLayout> layouts_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingScene_;

@@ -164,12 +164,12 @@ void WindowHost::frame() {
   // the animation's next step has begun.
   animationInView_ = scene != nullptr && animationShowing(scene->root());
   const std::int64_t animationStep = animationInView_ ? render::loadingDotsStep(seconds()) : -1;
-  drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.changeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
+  drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.visibleChangeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
                                         pressed != drawnPressed_ || animationStep != drawnAnimationStep_);
   if (drewLastFrame_) {
     drawing_->draw(*scene, shown, seconds(), pressed);
     SDL_RenderPresent(renderer_.get());
-    drawnChanges_ = runtime_.changeCount();
+    drawnChanges_ = runtime_.visibleChangeCount();
     drawnOverlays_ = overlayKey;
     drawnPressed_ = pressed;
     drawnAnimationStep_ = animationStep;

@@ -241,6 +241,22 @@ TEST_F(StillWindowTest, AVisibleAnimationDrawsEachOfItsStepsOnceAndSleepsBetween
   EXPECT_EQ(window->sleepMilliseconds(), -1);
 }
 
+// What the app reports without changing the picture, such as an advertisement's event or a call to
+// a service, presents no frame; a change of what is drawn does.
+TEST_F(StillWindowTest, OnlyAChangeOfWhatIsDrawnPresentsAFrame) {
+  window->frame();
+  window->frame();
+  ASSERT_FALSE(window->drewLastFrame());
+  window->runtime().report("event", "onInterstitialLoaded true");
+  window->runtime().report("api", "ads load 3");
+  window->frame();
+  EXPECT_FALSE(window->drewLastFrame()) << "the same picture is not presented again";
+  dots->setActive(true);
+  dots->setActive(false);
+  window->frame();
+  EXPECT_TRUE(window->drewLastFrame()) << "an object shown and hidden is drawn";
+}
+
 TEST_F(StillWindowTest, AStillWindowSleepsUntilInputAndATimedWaitWakesItWhenDue) {
   window->frame();
   EXPECT_FALSE(window->sleepMilliseconds().has_value()) << "the first frame drew";
