@@ -3,6 +3,8 @@
 #include "app/AdsDemo.h"
 #include "app/ScriptCatalog.h"
 #include "catalog/BuildSettings.h"
+#include "catalog/Language.h"
+#include "catalog/ModTexts.h"
 #include "catalog/Palette.h"
 #include "platform/InstallPaths.h"
 #include "platform/engine/SceneFile.h"
@@ -45,6 +47,7 @@ const host::AppDefinition& definition() {
                  {21, file("guide_3.json")}},
       .firstScene = 0,
       .stateLine = stateLine,
+      .textsAhead = textsAhead,
   };
   return app;
 }
@@ -59,6 +62,16 @@ std::string stateLine(const engine::Runtime& runtime) {
   line += std::string(" ads=") + bit(AdsDemo::ads) + " interIsShow=" + bit(AdsDemo::interIsShow) +
           " isDown=" + bit(AdsDemo::isDown) + " LoadA=" + bit(AdsDemo::LoadA);
   return line;
+}
+
+std::vector<std::string> textsAhead() {
+  std::vector<std::string> texts;
+  for (int mod = 1; mod <= 3; ++mod) {
+    for (int paragraph = 1; paragraph <= 2; ++paragraph) {
+      if (const auto text = catalog::aboutParagraph(mod, paragraph, catalog::currentLanguage())) texts.emplace_back(*text);
+    }
+  }
+  return texts;
 }
 
 }  // namespace app

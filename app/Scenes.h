@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/host/AppDefinition.h"
 
@@ -17,5 +18,8 @@ const host::AppDefinition& definition();
 
 // The shared state as a scenario's `dump` prints it.
 std::string stateLine(const engine::Runtime& runtime);
+// The mods' description paragraphs in the device's language: what the mod page shows once a mod is
+// chosen.
+std::vector<std::string> textsAhead();
 
 }  // namespace app

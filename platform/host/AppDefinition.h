@@ -1,12 +1,13 @@
 // What an app tells the hosts about itself: its name for the window, its Android application id,
-// its scenes by build number, the scene the engine loads first and the state line that a scenario's
-// `dump` prints. The hosts know nothing of the app beyond this.
+// its scenes by build number, the scene the engine loads first, the state line that a scenario's
+// `dump` prints and the texts its scripts may show later. The hosts know nothing of the app beyond this.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Runtime.h"
 
@@ -18,6 +19,9 @@ struct AppDefinition {
   std::map<int, engine::SceneLayout> scenes;
   int firstScene{0};
   std::function<std::string(const engine::Runtime&)> stateLine;
+  // Texts the app's scripts may put on a label later, in the device's language now, so that a
+  // window can read their letters ahead while it waits; empty when the app names none.
+  std::function<std::vector<std::string>()> textsAhead;
 };
 
 // Registers every scene of the app with the runtime.

@@ -27,6 +27,7 @@ class OffscreenCanvas {
                                    const std::string& path);
   FontLibrary& fonts() { return *fonts_; }
   const Renderer& renderer() const { return *drawing_; }
+  Renderer& renderer() { return *drawing_; }
 
  private:
   SurfaceHandle surface_;

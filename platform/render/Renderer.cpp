@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "platform/engine/LayoutDirection.h"
 #include "platform/engine/Runtime.h"
@@ -113,6 +115,7 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
   if (scene.serial() != lastSceneSerial_) {
     texts_.clear();
     lastSceneSerial_ = scene.serial();
+    warmed_ = false;
   }
   const engine::SceneObject* cleared = clearingPanel(scene);
   const engine::Color background = cleared != nullptr ? cleared->image()->color() : backgroundOf(scene);
@@ -152,35 +155,83 @@ void Renderer::drawObject(const engine::SceneObject& object, const engine::Scene
   if (const engine::TextLabel* label = object.label()) drawLabel(*label, rect, object.layoutDirection());
 }
 
+bool Renderer::warmUp(const engine::Scene& scene, std::chrono::microseconds budget,
+                      const std::vector<std::string>& textsAhead) {
+  if (scene.serial() != lastSceneSerial_) {
+    texts_.clear();
+    lastSceneSerial_ = scene.serial();
+    warmed_ = false;
+  }
+  if (warmed_) return true;
+  if (scene.serial() != warmingSerial_) {
+    warmingSerial_ = scene.serial();
+    warming_.clear();
+    lettersAhead_.clear();
+    // A label without a text yet is one that a script fills as its panel is shown: the texts the app
+    // names ahead are laid out in its style, so that their letters are read by then.
+    std::set<std::tuple<int, bool, int, int>> emptyLabelStyles;
+    const auto collect = [&](const engine::SceneObject& object, const auto& self) -> void {
+      if (object.label() != nullptr || object.picture() != nullptr) warming_.push_back(&object);
+      const engine::TextLabel* label = object.label();
+      const SDL_Rect rect = pixels(object.canvasRect());
+      if (label != nullptr && label->text().empty() && rect.w > 0) {
+        emptyLabelStyles.emplace(label->fontSize(), label->bold(), static_cast<int>(object.layoutDirection()), rect.w);
+      }
+      for (const auto& child : object.children()) self(*child, self);
+    };
+    collect(scene.root(), collect);
+    std::reverse(warming_.begin(), warming_.end());
+    for (const auto& [size, bold, direction, width] : emptyLabelStyles) {
+      for (const std::string& text : textsAhead) {
+        lettersAhead_.push_back({text, {size, bold, engine::TextAlignment::Centre, static_cast<engine::LayoutDirection>(direction)}, width});
+      }
+    }
+  }
+  // One piece at least, so that any budget gets there in the end.
+  const auto end = std::chrono::steady_clock::now() + budget;
+  for (bool first = true; (!warming_.empty() || !lettersAhead_.empty()) && (first || std::chrono::steady_clock::now() < end);
+       first = false) {
+    if (warming_.empty()) {
+      const LettersAhead ahead = std::move(lettersAhead_.back());
+      lettersAhead_.pop_back();
+      renderText(fonts_, layOutText(fonts_, ahead.text, ahead.style, ahead.width), ahead.style, {}, ahead.width, 0);
+      continue;
+    }
+    const engine::SceneObject& object = *warming_.back();
+    warming_.pop_back();
+    const SDL_Rect rect = pixels(object.canvasRect());
+    if (rect.w <= 0 || rect.h <= 0) continue;
+    if (const engine::Picture* picture = object.picture()) preparePicture(*picture, rect);
+    if (const engine::TextLabel* label = object.label(); label != nullptr && !label->text().empty()) {
+      labelTexture(*label, rect, object.layoutDirection());
+    }
+  }
+  warmed_ = warming_.empty() && lettersAhead_.empty();
+  return warmed_;
+}
+
 void Renderer::forgetPictures() {
   scaledPictures_.clear();
   pictures_.clear();
+  warmingSerial_ = 0;
+  warmed_ = false;
 }
 
 void Renderer::fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth) {
   shapes_.fill(rect, radius, color, clipWidth, FillSide::Left);
 }
 
-void Renderer::drawPicture(const engine::Picture& picture, const SDL_Rect& rect) {
+Renderer::PreparedPicture Renderer::preparePicture(const engine::Picture& picture, const SDL_Rect& rect) {
   // Apart by style, because one file may be shown both as it is and as pixel art or a figure.
   const std::string key = std::to_string(static_cast<int>(picture.style())) + picture.assetPath();
   auto found = pictures_.find(key);
   if (found == pictures_.end()) found = pictures_.emplace(key, loadPicture(picture.assetPath(), picture.style())).first;
   SDL_Texture* texture = found->second.texture.get();
-  if (texture == nullptr) {
-    // A picture that could not be read keeps its place, as a plain patch, so the layout around it
-    // stays as it was laid out; the error line said why.
-    fillRounded(rect, 0, kMissingPicture, rect.w);
-    return;
-  }
-  const engine::Color tint = picture.color();
+  if (texture == nullptr) return {};
   if (!found->second.art) {
     const SDL_Rect target = fitPicture(texture, rect);
-    texture = atDrawnSize(key, texture, target);
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopy(target_, texture, nullptr, &target);
-    return;
+    return {atDrawnSize(key, texture, target), SDL_FRect{static_cast<float>(target.x), static_cast<float>(target.y),
+                                                         static_cast<float>(target.w), static_cast<float>(target.h)}};
   }
   SDL_Surface* art = found->second.art.get();
   float scale = 1;
@@ -189,9 +240,21 @@ void Renderer::drawPicture(const engine::Picture& picture, const SDL_Rect& rect)
   // On a target of canvas pixels the art is grown on the CPU once per size and copied as it is; a
   // target that scales the canvas samples the one pixel a cell texture itself, nearest.
   if (scale == 1.0F) texture = pixelArtAt(key, art, at);
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopyF(target_, texture, nullptr, &at);
+  return {texture, at};
+}
+
+void Renderer::drawPicture(const engine::Picture& picture, const SDL_Rect& rect) {
+  const PreparedPicture prepared = preparePicture(picture, rect);
+  if (prepared.texture == nullptr) {
+    // A picture that could not be read keeps its place, as a plain patch, so the layout around it
+    // stays as it was laid out; the error line said why.
+    fillRounded(rect, 0, kMissingPicture, rect.w);
+    return;
+  }
+  const engine::Color tint = picture.color();
+  SDL_SetTextureColorMod(prepared.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(prepared.texture, tint.a);
+  SDL_RenderCopyF(target_, prepared.texture, nullptr, &prepared.at);
 }
 
 SDL_Texture* Renderer::pixelArtAt(const std::string& key, SDL_Surface* art, const SDL_FRect& at) {
@@ -287,12 +350,17 @@ const DrawnText& Renderer::textTexture(const std::string& slot, const std::strin
   return texts_.keep(slot, key, std::move(drawn));
 }
 
-void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction) {
-  if (label.text().empty()) return;
+const DrawnText& Renderer::labelTexture(const engine::TextLabel& label, const SDL_Rect& rect,
+                                        engine::LayoutDirection direction) {
   const TextStyle style{label.fontSize(), label.bold(), label.alignment(), direction};
   char identity[32];
   std::snprintf(identity, sizeof identity, "label %p", static_cast<const void*>(&label));
-  const DrawnText& cached = textTexture(identity, label.text(), style, label.color(), rect.w, rect.h);
+  return textTexture(identity, label.text(), style, label.color(), rect.w, rect.h);
+}
+
+void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction) {
+  if (label.text().empty()) return;
+  const DrawnText& cached = labelTexture(label, rect, direction);
   if (!cached.texture) return;
   // Centred vertically on the label's rectangle; a text taller than it grows both ways.
   const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};

@@ -5,8 +5,10 @@
 // their text, colour or size changes, or until the text cache's bound lets them go.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Scene.h"
 #include "platform/host/OverlayState.h"
@@ -32,6 +34,14 @@ class Renderer {
   void draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds = 0,
             const engine::SceneObject* pressed = nullptr);
   const TextCache& texts() const { return texts_; }
+  // Draws ahead, into the caches and not on the target, what the scene's objects shown or hidden
+  // would draw: their texts as they stand and their pictures at the sizes they are drawn at, so that
+  // a panel's first showing costs what a second does. Works for about `budget` at a time and goes
+  // on where it stopped at the next call; true once everything is drawn ahead. `textsAhead`, texts
+  // that scripts may still put on the labels that have none yet, are laid out in those labels'
+  // styles and let go, which reads their letters into the fonts' own caches.
+  bool warmUp(const engine::Scene& scene, std::chrono::microseconds budget,
+              const std::vector<std::string>& textsAhead = {});
   // Lets go of every picture read so far, so that the next frame reads the files again: a maker
   // who changed one sees it at the next reload of the scenes.
   void forgetPictures();
@@ -46,12 +56,19 @@ class Renderer {
     SurfaceHandle art;
   };
 
+  // A picture ready to copy: its texture (null when it cannot be read) and where it goes.
+  struct PreparedPicture {
+    SDL_Texture* texture{nullptr};
+    SDL_FRect at{};
+  };
+  PreparedPicture preparePicture(const engine::Picture& picture, const SDL_Rect& rect);
   void drawPicture(const engine::Picture& picture, const SDL_Rect& rect);
   LoadedPicture loadPicture(const std::string& assetPath, engine::PictureStyle style);
   // The pixel art grown to the size it is drawn at, made at its first draw at that size.
   SDL_Texture* pixelArtAt(const std::string& key, SDL_Surface* art, const SDL_FRect& at);
   // The picture's texture scaled to the size it is drawn at, made at its first draw at that size.
   SDL_Texture* atDrawnSize(const std::string& assetPath, SDL_Texture* texture, const SDL_Rect& target);
+  const DrawnText& labelTexture(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction);
   void drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction);
   void fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth);
   void drawText(const std::string& text, const SDL_Rect& rect, const TextStyle& style, engine::Color color);
@@ -71,6 +88,16 @@ class Renderer {
   TextCache texts_;
   // The label textures belong to one scene, told apart by its serial number.
   std::uint64_t lastSceneSerial_{0};
+  // What is left to draw ahead of the scene of `warmingSerial_`, the last object first.
+  std::vector<const engine::SceneObject*> warming_;
+  struct LettersAhead {
+    std::string text;
+    TextStyle style;
+    int width{0};
+  };
+  std::vector<LettersAhead> lettersAhead_;
+  std::uint64_t warmingSerial_{0};
+  bool warmed_{false};
 };
 
 }  // namespace render

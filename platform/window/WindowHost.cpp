@@ -174,6 +174,14 @@ void WindowHost::frame() {
     drawnPressed_ = pressed;
     drawnAnimationStep_ = animationStep;
     redraw_ = false;
+  } else if (scene != nullptr) {
+    // A frame with nothing new to draw draws ahead what the scene's other panels will need, a few
+    // milliseconds at a time, so that each panel's first showing is as quick as its next.
+    if (scene->serial() != textsAheadSerial_) {
+      textsAheadSerial_ = scene->serial();
+      textsAhead_ = app_.textsAhead ? app_.textsAhead() : std::vector<std::string>{};
+    }
+    warmingLeft_ = !drawing_->warmUp(*scene, kWarmUpBudget, textsAhead_);
   }
 }
 
@@ -195,7 +203,8 @@ void WindowHost::pace() {
 }
 
 std::optional<int> WindowHost::sleepMilliseconds() const {
-  if (!runtime_.lastFrameWasQuiet() || drewLastFrame_ || redraw_ || animating() || device_.quitRequested()) {
+  if (!runtime_.lastFrameWasQuiet() || drewLastFrame_ || redraw_ || animating() || warmingLeft_ ||
+      device_.quitRequested()) {
     return std::nullopt;
   }
   engine::Ticks wake = runtime_.nextTimedWake();

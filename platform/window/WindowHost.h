@@ -7,6 +7,7 @@
 // animates it sleeps until the next input or the next timed wait, so a still window costs nothing.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -83,6 +84,12 @@ class WindowHost {
   // animation it drew: a frame draws again only when a new step has begun.
   bool animationInView_{false};
   std::int64_t drawnAnimationStep_{-1};
+  // Whether the scene's panels are not all drawn ahead yet, and how long a frame gives it at most.
+  bool warmingLeft_{false};
+  // The app's texts ahead, asked for once a scene.
+  std::vector<std::string> textsAhead_;
+  std::uint64_t textsAheadSerial_{0};
+  static constexpr std::chrono::microseconds kWarmUpBudget{4000};
   std::uint64_t drawnChanges_{0};
   std::optional<std::tuple<bool, std::optional<int>, int, bool, ShareNote, std::string>> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};

@@ -51,7 +51,8 @@ class SceneLoadFaultTest : public ::testing::Test {
             .firstScene = 0,
             .stateLine = [](const engine::Runtime& runtime) {
               return "scene=" + std::to_string(runtime.currentScene()->buildNumber());
-            }};
+            },
+            .textsAhead = {}};
   }
 
   static host::Scenario scenario(const std::string& text) {

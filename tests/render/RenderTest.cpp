@@ -1,5 +1,6 @@
 // The renderer checked by pixels where that proves something: theme colours, a bar's filled width,
 // hidden panels, the notice. Tolerances allow for antialiased edges; no screen is compared whole.
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -207,6 +208,36 @@ TEST(PictureSizeTest, PicturesThatPlayOneRoleAreDrawnAtOneSize) {
     for (const auto& [width, height] : drawn) shown += " " + std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height));
     EXPECT_EQ(drawn.size(), 1U) << role << " is drawn at" << shown;
   }
+}
+
+// Drawn ahead, a hidden panel's texts are ready before it is first shown: its first frame draws
+// no text again, where without drawing ahead it draws every one of its own.
+TEST_F(RenderTest, DrawingAheadLeavesAHiddenPanelNoTextToDrawAtItsFirstShowing) {
+  const auto textsDrawnShowingTheSkins = [this](bool ahead) {
+    render::OffscreenCanvas fresh{std::string(MODCATALOG_TEST_ASSETS)};
+    controller().Back(panel(2));
+    app().frames(1);
+    fresh.draw(app().scene(), {});
+    if (ahead) {
+      EXPECT_TRUE(fresh.renderer().warmUp(app().scene(), std::chrono::seconds(30)));
+    }
+    const std::size_t before = fresh.renderer().texts().size();
+    controller().Back(panel(4));
+    app().frames(1);
+    fresh.draw(app().scene(), {});
+    return fresh.renderer().texts().size() - before;
+  };
+  EXPECT_GE(textsDrawnShowingTheSkins(false), 6U) << "the title and the five skins' names";
+  EXPECT_EQ(textsDrawnShowingTheSkins(true), 0U);
+}
+
+TEST_F(RenderTest, DrawingAheadGoesOnWhereItStoppedAndEnds) {
+  draw();
+  render::Renderer& renderer = canvas.renderer();
+  int calls = 1;
+  while (!renderer.warmUp(app().scene(), std::chrono::microseconds(0))) ++calls;
+  EXPECT_GT(calls, 20) << "with no time at all, one object a call";
+  EXPECT_TRUE(renderer.warmUp(app().scene(), std::chrono::microseconds(0))) << "and once done it stays done";
 }
 
 // The loading dots are drawn from the time alone: the same time gives the same pixels, the lit dot
