@@ -240,6 +240,32 @@ def main():
         f"{bare_woken} wake-ups of {bare_count} threads, {bare_ticks} ticks (bare SDL window)", "—",
         "0 wake-ups, 0 CPU ticks", woken == 0 and ticks == 0, "window_still")
 
+    # The loading panel's share of a core over 10 s, against the still window's over its seconds.
+    first, last = lines("loading_before.txt")[0], lines("loading_after.txt")[0]
+    loading_seconds = float(last["time"]) - float(first["time"])
+    loading_share = (int(last["ticks"]) - int(first["ticks"])) / 100 / loading_seconds
+    row(f"7 loading panel: CPU over {loading_seconds:.0f} s", f"{loading_share * 100:.1f} % of a core",
+        f"{ticks / 100 / seconds * 100:.1f} % (the still home panel, row 6)", "—", "≤ 2 % of a core",
+        loading_share <= 0.02, "window_loading")
+
+    # Each panel's first showing and its second, press to presented frame, in one window each run.
+    visits = lines("window_visits.txt")
+    firsts = [float(entry["first_us"]) / 1e3 for entry in visits if "first_us" in entry]
+    seconds_ = [float(entry["second_us"]) / 1e3 for entry in visits if "second_us" in entry]
+    if not firsts:
+        raise FailedRun("window_visits.txt: no visit")
+    row(f"7 window: press to the whole new panel, first showing ({len(firsts)} showings of 13 panels)",
+        spread(firsts, fmt_ms), f"{spread(seconds_, fmt_ms)} (the same panels' second showing)",
+        f"{spread(paired(firsts, seconds_, ratio, 'window_visits.txt'), lambda value: f'{value:.2f} ×')}",
+        "≤ 16.7 ms (90th percentile)", p90(firsts) <= 16.7, "window_visits")
+    home = values(visits, "resident_at_home_kib", "window_visits.txt")
+    after = values(visits, "resident_kib", "window_visits.txt")
+    bare_resident = values(lines("bare_resident.txt"), "resident_kib", "bare_resident.txt")[0]
+    row("7 window: resident memory at home / after showing every panel",
+        f"{median(home) / 1024:.1f} / {median(after) / 1024:.1f} MiB", f"{bare_resident / 1024:.1f} MiB (bare SDL window)",
+        f"+{(median(after) - bare_resident) / 1024:.1f} MiB", "≤ bare + 24 MiB", median(after) - bare_resident <= 24 * 1024,
+        "window_visits")
+
     machine = dict(line.split("=", 1) for line in (results / "machine.txt").read_text().splitlines())
     print(f"Machine: {machine['cpu']}, nproc {machine['nproc']}, load average {machine['load']}; {machine['date']}; "
           f"`{machine['command'].strip()}`, {machine['seconds']} s")

@@ -24,7 +24,7 @@ load_mark() {
 
 # The window part runs inside a virtual display that the outer run starts: `--window DIR ROUNDS`.
 window_part() {
-  local results=$1 rounds=$2
+  local results=$1 rounds=$2 visit_runs=$3
   local shim="$programs/libmodcatalog_first_present.so"
   local data
   data=$(mktemp -d)
@@ -39,13 +39,35 @@ window_part() {
   done
   load_mark "$results/load_window_start.txt" end
 
-  # Still: the window after its start-up road, on the panel it rests on, beside a bare window.
+  # Each panel's first showing against its second in one window, and the resident memory at home
+  # and after every panel; a bare SDL window's beside it.
+  load_mark "$results/load_window_visits.txt" start
+  for _ in $(seq "$visit_runs"); do
+    rm -rf "$data" && mkdir -p "$data"
+    "$programs/modcatalog_window_visits" "$data" 2>/dev/null >>"$results/window_visits.txt"
+  done
+  "$programs/modcatalog_bare_window" >/dev/null 2>&1 &
+  local bare=$!
+  sleep 3
+  printf 'resident_kib=%s\n' "$(awk '/^VmRSS/ {print $2}' "/proc/$bare/status")" >"$results/bare_resident.txt"
+  kill "$bare"
+  wait "$bare" 2>/dev/null || true
+  load_mark "$results/load_window_visits.txt" end
+
+  # Still: the window after its start-up road, on the panel it rests on, beside a bare window. On
+  # the way, the loading panel of the main scene (from 10 s to 24.5 s after the start) for 10 s.
   rm -rf "$data" && mkdir -p "$data"
   "$app" --data-dir "$data" >"$results/idle_window.log" 2>&1 &
   local pid=$!
   "$programs/modcatalog_bare_window" >/dev/null 2>&1 &
-  local bare=$!
-  sleep 28
+  bare=$!
+  sleep 12
+  load_mark "$results/load_window_loading.txt" start
+  idle_sample "$pid" >"$results/loading_before.txt"
+  sleep 10
+  idle_sample "$pid" >"$results/loading_after.txt"
+  load_mark "$results/load_window_loading.txt" end
+  sleep 6
   settle "$pid" 5 60
   load_mark "$results/load_window_still.txt" start
   idle_sample "$pid" >"$results/idle_before.txt"
@@ -94,7 +116,7 @@ idle_sample() {
 }
 
 if [ "${1:-}" = "--window" ]; then
-  window_part "$2" "$3"
+  window_part "$2" "$3" "$4"
   exit 0
 fi
 
@@ -115,8 +137,10 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 if $quick; then
   repetitions=2 min_time=0.1 starts=40 demo_runs=3 export_rounds=3 window_rounds=8 scenario_runs=2 panel_rounds=5
+  visit_runs=2
 else
   repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_runs=21 panel_rounds=20
+  visit_runs=6
 fi
 
 say "Idle frames, tasks, the busy panel: the benchmark binary ..."
@@ -200,7 +224,7 @@ stat -c %s "$scratch/assets/package.bin" >"$results/export_size.txt"
 rm -f "$scratch/assets/package.bin"
 
 say "The window host under Xvfb ..."
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --window "$results" "$window_rounds"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --window "$results" "$window_rounds" "$visit_runs"
 
 {
   echo "nproc=$(nproc)"

@@ -1,5 +1,7 @@
 #include "platform/window/WindowHost.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <future>
@@ -181,7 +183,11 @@ void WindowHost::frame() {
       textsAheadSerial_ = scene->serial();
       textsAhead_ = app_.textsAhead ? app_.textsAhead() : std::vector<std::string>{};
     }
+    const bool wasWarming = warmingLeft_;
     warmingLeft_ = !drawing_->warmUp(*scene, kWarmUpBudget, textsAhead_);
+    // Laying out and decoding ahead leaves the allocator holding pages it freed again: handed back
+    // once, when the drawing ahead is done.
+    if (wasWarming && !warmingLeft_) malloc_trim(0);
   }
 }
 

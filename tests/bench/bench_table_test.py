@@ -120,9 +120,19 @@ def write_results(folder):
         "idle_after.txt": "ticks=5 all_threads=40 threads=30 time=120.0\n",
         "idle_bare_before.txt": "ticks=3 all_threads=20 threads=20 time=100.0\n",
         "idle_bare_after.txt": "ticks=3 all_threads=20 threads=20 time=120.0\n",
+        # 15 ticks over 10 s on the loading panel: 1.5 % of a core, met.
+        "loading_before.txt": "ticks=100 all_threads=40 threads=30 time=50.0\n",
+        "loading_after.txt": "ticks=115 all_threads=90 threads=30 time=60.0\n",
+        # Two runs of two panels: first showings 4, 6, 5 and 20 ms against 2 ms each.
+        "window_visits.txt": "resident_at_home_kib=100000\nvisit s3 first_us=4000 second_us=2000\n"
+                             "visit s4 first_us=6000 second_us=2000\nresident_kib=110000\n"
+                             "resident_at_home_kib=100000\nvisit s3 first_us=5000 second_us=2000\n"
+                             "visit s4 first_us=20000 second_us=2000\nresident_kib=112000\n",
+        "bare_resident.txt": "resident_kib=90000\n",
         "machine.txt": "nproc=2\ncpu=test\ndate=today\nload=1 1 1 before, 2 2 2 after\nseconds=5\ncommand=tools/bench.sh\n",
     }
-    for part in ("benchmarks", "busy_panel", "headless", "scenarios", "export", "window_start", "window_still"):
+    for part in ("benchmarks", "busy_panel", "headless", "scenarios", "export", "window_start", "window_still",
+                 "window_loading", "window_visits"):
         files[f"load_{part}.txt"] = "start_load=1.00 cpus=2\nend_load=2.00 cpus=2\n"
     for name, text in files.items():
         (folder / name).write_text(text)
@@ -160,6 +170,15 @@ class Table(unittest.TestCase):
         self.assertIn("| 9.50 × / 9.90 × | — | — |", uncached)
         window = next(line for line in done.stdout.splitlines() if "first whole splash frame" in line)
         self.assertIn("| 1.10 × / 1.18 × | ≤ 1.15 × (median of pairs) | yes |", window)
+        loading = next(line for line in done.stdout.splitlines() if "loading panel: CPU" in line)
+        self.assertIn("| 1.5 % of a core |", loading)
+        self.assertIn("| ≤ 2 % of a core | yes |", loading)
+        # First showings 4, 5, 6 and 20 ms: the median 5.50 ms, the 90th percentile 15.80 ms, met.
+        visits = next(line for line in done.stdout.splitlines() if "first showing" in line)
+        self.assertIn("| 5.50 ms / 15.80 ms |", visits)
+        self.assertIn("| 2.75 × / 7.90 × | ≤ 16.7 ms (90th percentile) | yes |", visits)
+        resident = next(line for line in done.stdout.splitlines() if "resident memory" in line)
+        self.assertIn("| 97.7 / 108.4 MiB | 87.9 MiB (bare SDL window) | +20.5 MiB | ≤ bare + 24 MiB | yes |", resident)
 
     def test_a_failed_run_stops_the_table(self):
         cases = [
