@@ -68,7 +68,8 @@ std::vector<std::string> textsAhead() {
   std::vector<std::string> texts;
   for (int mod = 1; mod <= 3; ++mod) {
     for (int paragraph = 1; paragraph <= 2; ++paragraph) {
-      if (const auto text = catalog::aboutParagraph(mod, paragraph, catalog::currentLanguage())) texts.emplace_back(*text);
+      const auto text = catalog::aboutParagraph(mod, paragraph, catalog::currentLanguage());
+      if (text) texts.emplace_back(*text);
     }
   }
   return texts;

@@ -183,14 +183,15 @@ bool Renderer::warmUp(const engine::Scene& scene, std::chrono::microseconds budg
     std::reverse(warming_.begin(), warming_.end());
     for (const auto& [size, bold, direction, width] : emptyLabelStyles) {
       for (const std::string& text : textsAhead) {
-        lettersAhead_.push_back({text, {size, bold, engine::TextAlignment::Centre, static_cast<engine::LayoutDirection>(direction)}, width});
+        const TextStyle style{size, bold, engine::TextAlignment::Centre, static_cast<engine::LayoutDirection>(direction)};
+        lettersAhead_.push_back({text, style, width});
       }
     }
   }
   // One piece at least, so that any budget gets there in the end.
   const auto end = std::chrono::steady_clock::now() + budget;
-  for (bool first = true; (!warming_.empty() || !lettersAhead_.empty()) && (first || std::chrono::steady_clock::now() < end);
-       first = false) {
+  const auto left = [this] { return !warming_.empty() || !lettersAhead_.empty(); };
+  for (bool first = true; left() && (first || std::chrono::steady_clock::now() < end); first = false) {
     if (warming_.empty()) {
       const LettersAhead ahead = std::move(lettersAhead_.back());
       lettersAhead_.pop_back();
@@ -206,7 +207,7 @@ bool Renderer::warmUp(const engine::Scene& scene, std::chrono::microseconds budg
       labelTexture(*label, rect, object.layoutDirection());
     }
   }
-  warmed_ = warming_.empty() && lettersAhead_.empty();
+  warmed_ = !left();
   return warmed_;
 }
 

@@ -35,7 +35,9 @@ void describe(const engine::SceneObject& object, std::ostringstream& out) {
     out << " text '" << label->text() << "' " << colour(label->color()) << ' ' << label->fontSize();
   }
   if (const auto* image = object.image()) out << " image " << colour(image->color()) << " fill " << image->fillAmount();
-  if (const auto* picture = object.picture()) out << " picture " << picture->assetPath() << ' ' << colour(picture->color());
+  if (const auto* picture = object.picture()) {
+    out << " picture " << picture->assetPath() << ' ' << colour(picture->color());
+  }
   out << '\n';
   for (const auto& child : object.children()) describe(*child, out);
 }
