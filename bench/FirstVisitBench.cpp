@@ -2,7 +2,8 @@
 // far, as a window that has just come up: without drawing ahead the first showing lays out and
 // rasterises every text of the panel and decodes its pictures; drawn ahead on the loading panel, it
 // should cost what the second does. Each iteration is one pair, first then second, on a fresh
-// renderer; the counters give both and their ratio.
+// renderer and a fresh app; ten of them, since making the app (untimed) costs more than the pair.
+// The counters give both and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -50,11 +51,11 @@ void BM_FirstVisitPaired(benchmark::State& state, const std::string& panel, bool
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_FirstVisitPaired, mod_list_cold, std::string("s3"), false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstVisitPaired, mod_list_ahead, std::string("s3"), true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstVisitPaired, mod_page_cold, std::string("s5"), false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstVisitPaired, mod_page_ahead, std::string("s5"), true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstVisitPaired, skins_cold, std::string("s4"), false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstVisitPaired, skins_ahead, std::string("s4"), true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstVisitPaired, skin_page_cold, std::string("s7"), false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FirstVisitPaired, skin_page_ahead, std::string("s7"), true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FirstVisitPaired, mod_list_cold, std::string("s3"), false)->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstVisitPaired, mod_list_ahead, std::string("s3"), true)->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstVisitPaired, mod_page_cold, std::string("s5"), false)->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstVisitPaired, mod_page_ahead, std::string("s5"), true)->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstVisitPaired, skins_cold, std::string("s4"), false)->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstVisitPaired, skins_ahead, std::string("s4"), true)->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstVisitPaired, skin_page_cold, std::string("s7"), false)->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstVisitPaired, skin_page_ahead, std::string("s7"), true)->Unit(benchmark::kMicrosecond)->Iterations(10);

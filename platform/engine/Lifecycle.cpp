@@ -30,6 +30,7 @@ void Lifecycle::syncActivity(SceneObject& object) {
         run(*script, "the created step", [&] { script->onCreated(); });
       }
       script->active_ = true;
+      if (!script->started_) object.scene().noteStartDue();
       run(*script, "the became-active step", [&] { script->onBecameActive(); });
     } else if (!active && script->active_) {
       script->active_ = false;
@@ -41,7 +42,8 @@ void Lifecycle::syncActivity(SceneObject& object) {
 
 int Lifecycle::runStartSteps(Scene& scene) {
   // Scripts that become active during this pass wait for the next one; one that a start step
-  // deactivated before its turn waits until it is active again.
+  // deactivated before its turn waits until it is active again, and is looked for once it is.
+  if (!scene.takeStartDue()) return 0;
   std::vector<Script*> due;
   for (Script* script : scene.scriptsInTreeOrder()) {
     if (script->active_ && !script->started_) due.push_back(script);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Handle.h"
@@ -44,6 +45,10 @@ class Scene {
     return nullptr;
   }
   const std::vector<Script*>& scriptsInTreeOrder() const { return scriptsInTreeOrder_; }
+  // Whether a script became active without having started since the last look: a frame's passes
+  // of start steps look through the scripts only then.
+  void noteStartDue() { startDue_ = true; }
+  bool takeStartDue() { return std::exchange(startDue_, false); }
 
   TaskScheduler& tasks() { return tasks_; }
   bool isLive() const { return live_; }
@@ -67,6 +72,7 @@ class Scene {
   std::unordered_map<std::string, SceneObject*> objectsByName_;
   std::unique_ptr<SceneObject> root_;
   std::vector<Script*> scriptsInTreeOrder_;
+  bool startDue_{false};
   TaskScheduler tasks_;
   bool live_{false};
 };
