@@ -110,13 +110,18 @@ Renderer::Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fon
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
+void Renderer::followScene(const engine::Scene& scene) {
+  if (scene.serial() == lastSceneSerial_) return;
+  texts_.clear();
+  lastSceneSerial_ = scene.serial();
+  warming_.clear();
+  lettersAhead_.clear();
+  drawingAhead_ = DrawingAhead::NotListed;
+}
+
 void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds,
                     const engine::SceneObject* pressed) {
-  if (scene.serial() != lastSceneSerial_) {
-    texts_.clear();
-    lastSceneSerial_ = scene.serial();
-    warmed_ = false;
-  }
+  followScene(scene);
   const engine::SceneObject* cleared = clearingPanel(scene);
   const engine::Color background = cleared != nullptr ? cleared->image()->color() : backgroundOf(scene);
   SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, 255);
@@ -157,14 +162,10 @@ void Renderer::drawObject(const engine::SceneObject& object, const engine::Scene
 
 bool Renderer::warmUp(const engine::Scene& scene, std::chrono::microseconds budget,
                       const std::vector<std::string>& textsAhead) {
-  if (scene.serial() != lastSceneSerial_) {
-    texts_.clear();
-    lastSceneSerial_ = scene.serial();
-    warmed_ = false;
-  }
-  if (warmed_) return true;
-  if (scene.serial() != warmingSerial_) {
-    warmingSerial_ = scene.serial();
+  followScene(scene);
+  if (drawingAhead_ == DrawingAhead::Done) return true;
+  if (drawingAhead_ == DrawingAhead::NotListed) {
+    drawingAhead_ = DrawingAhead::Listed;
     warming_.clear();
     lettersAhead_.clear();
     // A label without a text yet is one that a script fills as its panel is shown: the texts the app
@@ -207,15 +208,15 @@ bool Renderer::warmUp(const engine::Scene& scene, std::chrono::microseconds budg
       labelTexture(*label, rect, object.layoutDirection());
     }
   }
-  warmed_ = !left();
-  return warmed_;
+  if (left()) return false;
+  drawingAhead_ = DrawingAhead::Done;
+  return true;
 }
 
 void Renderer::forgetPictures() {
   scaledPictures_.clear();
   pictures_.clear();
-  warmingSerial_ = 0;
-  warmed_ = false;
+  drawingAhead_ = DrawingAhead::NotListed;
 }
 
 void Renderer::fillRounded(const SDL_Rect& rect, int radius, engine::Color color, int clipWidth) {

@@ -86,9 +86,13 @@ class Renderer {
   std::map<std::string, LoadedPicture> pictures_;
   std::map<std::string, TextureHandle> scaledPictures_;
   TextCache texts_;
-  // The label textures belong to one scene, told apart by its serial number.
+  // The label textures and what is left to draw ahead belong to one scene, told apart by its
+  // serial number: another scene starts both afresh.
+  void followScene(const engine::Scene& scene);
   std::uint64_t lastSceneSerial_{0};
-  // What is left to draw ahead of the scene of `warmingSerial_`, the last object first.
+  // Drawing ahead lists the scene's objects once, then works through the list, the last object first.
+  enum class DrawingAhead { NotListed, Listed, Done };
+  DrawingAhead drawingAhead_{DrawingAhead::NotListed};
   std::vector<const engine::SceneObject*> warming_;
   struct LettersAhead {
     std::string text;
@@ -96,8 +100,6 @@ class Renderer {
     int width{0};
   };
   std::vector<LettersAhead> lettersAhead_;
-  std::uint64_t warmingSerial_{0};
-  bool warmed_{false};
 };
 
 }  // namespace render

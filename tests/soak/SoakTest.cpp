@@ -8,7 +8,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <regex>
@@ -23,16 +22,12 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/services/AdEventNames.h"
+#include "support/EnvironmentNumber.h"
 #include "support/MainScene.h"
 
 namespace {
 
 using testing_support::MainSceneTest;
-
-long fromEnvironment(const char* name, long fallback) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? fallback : std::strtol(value, nullptr, 10);
-}
 
 void collect(engine::SceneObject& object, std::vector<engine::SceneObject*>& buttons,
              std::vector<engine::SceneObject*>& pictures) {
@@ -205,8 +200,8 @@ class ProgressOnDeath {
 };
 
 TEST_F(MainSceneTest, AnyStreamOfActionsKeepsTheAppWhole) {
-  const long actions = fromEnvironment("MODCATALOG_SOAK_ACTIONS", 3000);
-  const auto seed = static_cast<unsigned>(fromEnvironment("MODCATALOG_SOAK_SEED", 20261223));
+  const long actions = testing_support::environmentNumber("MODCATALOG_SOAK_ACTIONS", 3000);
+  const auto seed = static_cast<unsigned>(testing_support::environmentNumber("MODCATALOG_SOAK_SEED", 20261223));
   start();
   Soak soak(app(), seed);
   const ProgressOnDeath progressOnDeath;

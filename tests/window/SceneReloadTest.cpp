@@ -5,24 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
+#include "support/FileContents.h"
 #include "window/CopiedScenes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; }
 
@@ -58,7 +51,7 @@ class SceneReloadTest : public testing_support::AppTest {
 };
 
 TEST_F(SceneReloadTest, F5ReplacesTheSceneWithGoodFilesAndKeepsItWithABrokenOne) {
-  const std::string shipped = read(mainFile());
+  const std::string shipped = testing_support::contentsOf(mainFile());
   const std::string name = R"("text": "Block Mods & Skins")";
   ASSERT_NE(shipped.find(name), std::string::npos);
   std::string renamed = shipped;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,17 +14,13 @@
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
+#include "support/FileContents.h"
 #include "window/QuietDesktop.h"
 #include "window/WindowPresses.h"
 
 namespace {
 
-std::string contentsOf(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using testing_support::contentsOf;
 
 host::Scenario parsed(const std::string& text) {
   auto result = host::parseScenario(text);

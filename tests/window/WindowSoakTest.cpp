@@ -10,18 +10,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
+#include "support/EnvironmentNumber.h"
+#include "support/FileContents.h"
 #include "support/ScratchDirectory.h"
 #include "window/CopiedScenes.h"
 #include "window/QuietDesktop.h"
@@ -30,18 +30,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-long environmentNumber(const char* name, long fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fallback;
-}
+using testing_support::contentsOf;
+using testing_support::environmentNumber;
 
 // The ways a maker's file goes wrong between two presses of F5.
 enum class Breakage { Truncated, Scrambled, Emptied, Removed, Fifo, Folder, Oversized };
