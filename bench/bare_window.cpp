@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/window/WindowRenderer.h"
+
 int main(int, char**) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "modcatalog_bare_window: %s\n", SDL_GetError());
@@ -20,8 +22,7 @@ int main(int, char**) {
     std::fprintf(stderr, "modcatalog_bare_window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = host::createWindowRenderer(window);
   if (renderer == nullptr) {
     std::fprintf(stderr, "modcatalog_bare_window: %s\n", SDL_GetError());
     return 1;

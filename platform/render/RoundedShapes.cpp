@@ -29,6 +29,25 @@ class ClipScope {
   std::optional<SDL_Rect> previous_;
 };
 
+// Drawing in the target's own pixels: the scale that maps the canvas onto them is set aside, and
+// put back when the shape is drawn.
+class PixelScope {
+ public:
+  PixelScope(SDL_Renderer* target, float scaleX, float scaleY) : target_(target), scaleX_(scaleX), scaleY_(scaleY) {
+    if (scaleX_ != 1.0F || scaleY_ != 1.0F) SDL_RenderSetScale(target_, 1, 1);
+  }
+  PixelScope(const PixelScope&) = delete;
+  PixelScope& operator=(const PixelScope&) = delete;
+  ~PixelScope() {
+    if (scaleX_ != 1.0F || scaleY_ != 1.0F) SDL_RenderSetScale(target_, scaleX_, scaleY_);
+  }
+
+ private:
+  SDL_Renderer* target_;
+  float scaleX_;
+  float scaleY_;
+};
+
 }  // namespace
 
 std::vector<std::uint8_t> cornerCoverage(int radius) {
@@ -95,29 +114,43 @@ void RoundedShapes::fill(const SDL_Rect& rect, int radius, engine::Color color, 
   const bool whole = filled == rect.w;
   std::optional<ClipScope> clip;
   if (!whole) clip.emplace(target_, SDL_Rect{side == FillSide::Left ? rect.x : rect.x + rect.w - filled, rect.y, filled, rect.h});
+  // Every edge is placed in the target's own pixels, rounded once, and the pieces are drawn at one
+  // target pixel a pixel: pieces that meet on the canvas then meet in a window that scales it too,
+  // where a renderer that rounds each piece on its own (SDL's software one) would leave a seam.
+  float scale = 1;
+  float scaleDown = 1;
+  SDL_RenderGetScale(target_, &scale, &scaleDown);
+  const auto across = [scale](int canvas) { return static_cast<int>(std::lround(static_cast<float>(canvas) * scale)); };
+  const auto down = [scaleDown](int canvas) { return static_cast<int>(std::lround(static_cast<float>(canvas) * scaleDown)); };
+  const int left = across(rect.x);
+  const int innerLeft = across(rect.x + radius);
+  const int innerRight = across(rect.x + rect.w - radius);
+  const int right = across(rect.x + rect.w);
+  const int top = down(rect.y);
+  const int innerTop = down(rect.y + radius);
+  const int innerBottom = down(rect.y + rect.h - radius);
+  const int bottom = down(rect.y + rect.h);
+  const PixelScope inPixels(target_, scale, scaleDown);
   if (radius == 0) {
-    SDL_RenderFillRect(target_, &rect);
+    const SDL_Rect square{left, top, right - left, bottom - top};
+    SDL_RenderFillRect(target_, &square);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     return;
   }
   // The middle band across the whole width, and the bands between the corners above and below it;
   // none overlaps another or a corner, so a see-through colour is laid on once everywhere.
-  const SDL_Rect bands[] = {{rect.x, rect.y + radius, rect.w, rect.h - 2 * radius},
-                            {rect.x + radius, rect.y, rect.w - 2 * radius, radius},
-                            {rect.x + radius, rect.y + rect.h - radius, rect.w - 2 * radius, radius}};
+  const SDL_Rect bands[] = {{left, innerTop, right - left, innerBottom - innerTop},
+                            {innerLeft, top, innerRight - innerLeft, innerTop - top},
+                            {innerLeft, innerBottom, innerRight - innerLeft, bottom - innerBottom}};
   for (const SDL_Rect& band : bands) {
     if (band.w > 0 && band.h > 0) SDL_RenderFillRect(target_, &band);
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-  float scale = 1;
-  SDL_RenderGetScale(target_, &scale, nullptr);
   const Corners& textures = corners(std::max(1, static_cast<int>(std::lround(static_cast<float>(radius) * scale))));
-  const int right = rect.x + rect.w - radius;
-  const int bottom = rect.y + rect.h - radius;
-  const SDL_Rect places[] = {{rect.x, rect.y, radius, radius},
-                             {right, rect.y, radius, radius},
-                             {rect.x, bottom, radius, radius},
-                             {right, bottom, radius, radius}};
+  const SDL_Rect places[] = {{left, top, innerLeft - left, innerTop - top},
+                             {innerRight, top, right - innerRight, innerTop - top},
+                             {left, innerBottom, innerLeft - left, bottom - innerBottom},
+                             {innerRight, innerBottom, right - innerRight, bottom - innerBottom}};
   for (std::size_t which = 0; which < textures.size(); ++which) {
     SDL_Texture* texture = textures[which].get();
     if (texture == nullptr) continue;

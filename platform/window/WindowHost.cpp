@@ -7,6 +7,7 @@
 #include <future>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/host/BackKey.h"
 #include "platform/host/ScenarioRunner.h"
@@ -16,13 +17,16 @@
 #include "platform/render/LoadingDots.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/window/StandInPerson.h"
+#include "platform/window/WindowRenderer.h"
 
 namespace host {
 namespace {
 
 constexpr int kCanvasWidth = engine::kCanvasPixelWidth;
 constexpr int kCanvasHeight = engine::kCanvasPixelHeight;
-constexpr Uint32 kFrameMilliseconds = 1000 / 60;
+// A sixtieth of a second exactly: whole milliseconds would run a scenario's waits, which count
+// frames, four per cent short of the time they stand for.
+constexpr std::chrono::nanoseconds kFrameInterval{1'000'000'000 / 60};
 
 // The smallest window the app is laid out for; the canvas scales to fit any larger one.
 constexpr int kSmallestWindowWidth = 320;
@@ -82,9 +86,9 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindowWidth, kSmallestWindowHeight);
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  renderer_.reset(createWindowRenderer(window_.get()));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  presentsPaceFrames_ = presentsPaceFrames(renderer_.get());
   // The canvas keeps its shape in any window: scaled to fit, and the scene's background fills the
   // window beside it where the shapes differ.
   SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
@@ -152,7 +156,7 @@ double WindowHost::seconds() const {
 }
 
 void WindowHost::frame() {
-  frameStarted_ = SDL_GetTicks();
+  frameStarted_ = std::chrono::steady_clock::now();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
   runtime_.runFrame();
   if (std::exchange(reloadScenes_, false)) reloadScenes();
@@ -203,9 +207,9 @@ void WindowHost::reloadScenes() {
 }
 
 void WindowHost::pace() {
-  // Vsync paces a frame that drew; one that did not sleeps out the rest of its sixtieth of a second.
-  const Uint32 spent = SDL_GetTicks() - frameStarted_;
-  if (!drewLastFrame_ && spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - spent);
+  // A present that waits for the display's refresh paces a frame that drew; any other frame sleeps
+  // out the rest of its sixtieth of a second.
+  if (!drewLastFrame_ || !presentsPaceFrames_) std::this_thread::sleep_until(frameStarted_ + kFrameInterval);
 }
 
 std::optional<int> WindowHost::sleepMilliseconds() const {

@@ -73,10 +73,11 @@ class WindowHost {
   ClipboardShare clipboard_{runtime_.log()};
   render::WindowHandle window_;
   render::RendererHandle renderer_;
+  bool presentsPaceFrames_{false};
   std::unique_ptr<render::FontLibrary> fonts_;
   std::unique_ptr<render::Renderer> drawing_;
 
-  Uint32 frameStarted_{0};
+  std::chrono::steady_clock::time_point frameStarted_;
   bool reloadScenes_{false};
   bool redraw_{true};
   bool drewLastFrame_{false};
