@@ -207,11 +207,12 @@ def main():
     starts = lines("start_log_app.txt")
     whole = values(starts, "present2_ms", "start_log_app.txt")
     bare = values(lines("start_log_bare.txt"), "present1_ms", "start_log_bare.txt")
+    over = paired(whole, bare, difference, "start_log_app.txt")
     rounds = paired(whole, bare, ratio, "start_log_app.txt")
     row("6 window: start to the first whole splash frame (picture and texts)", spread(whole, fmt_ms),
-        f"{spread(bare, fmt_ms)} (bare SDL window, first present)",
-        f"{spread(rounds, lambda value: f'{value:.2f} ×')}", "≤ 1.15 × (median of pairs)", median(rounds) <= 1.15,
-        "window_start")
+        f"{spread(bare, fmt_ms)} (bare SDL window, same renderer, first present)",
+        f"+{spread(over, fmt_ms)}; {spread(rounds, lambda value: f'{value:.2f} ×')}",
+        "≤ bare + 8 ms (median of pairs)", median(over) <= 8, "window_start")
     lifetime = values(lines("whole_frame_app.txt"), "median_ns", "whole_frame_app.txt")
     bare_lifetime = values(lines("first_present_bare.txt"), "median_ns", "first_present_bare.txt")
     row("6 (where) window: start to the process's end right after that frame", spread(lifetime, fmt_ns),
@@ -262,9 +263,27 @@ def main():
     after = values(visits, "resident_kib", "window_visits.txt")
     bare_resident = values(lines("bare_resident.txt"), "resident_kib", "bare_resident.txt")[0]
     row("7 window: resident memory at home / after showing every panel",
-        f"{median(home) / 1024:.1f} / {median(after) / 1024:.1f} MiB", f"{bare_resident / 1024:.1f} MiB (bare SDL window)",
+        f"{median(home) / 1024:.1f} / {median(after) / 1024:.1f} MiB",
+        f"{bare_resident / 1024:.1f} MiB (bare SDL window, same renderer)",
         f"+{(median(after) - bare_resident) / 1024:.1f} MiB", "≤ bare + 24 MiB", median(after) - bare_resident <= 24 * 1024,
         "window_visits")
+
+    # Minutes of a person's presses in one window: the resident memory each minute, and the frames
+    # presented that showed the same pixels as the one before.
+    wander = lines("window_wander.txt")
+    minutes = [float(entry["kib"]) for entry in wander if "minute" in entry]
+    presented = [entry for entry in wander if "wander_presents" in entry]
+    if len(minutes) < 2 or not presented:
+        raise FailedRun("window_wander.txt: fewer than two minutes, or no count of presents")
+    growth = (minutes[-1] - minutes[0]) / 1024
+    row(f"7 window: resident memory over {len(minutes)} minutes of presses",
+        f"{minutes[0] / 1024:.1f} MiB at minute 1, {max(minutes) / 1024:.1f} at most, {minutes[-1] / 1024:.1f} at "
+        f"minute {len(minutes)}", "—", f"{growth:+.1f} MiB", "no growth after minute 1 (≤ +1 MiB)", growth <= 1,
+        "window_wander")
+    identical = presented[-1]["identical"]
+    row(f"7 window: presents identical to the one before, {len(minutes)} minutes of presses",
+        f"{identical} of {presented[-1]['wander_presents']}", "—", "—", "0",
+        identical == "0" if identical != "unknown" else None, "window_wander")
 
     machine = dict(line.split("=", 1) for line in (results / "machine.txt").read_text().splitlines())
     print(f"Machine: {machine['cpu']}, nproc {machine['nproc']}, load average {machine['load']}; {machine['date']}; "

@@ -24,7 +24,7 @@ load_mark() {
 
 # The window part runs inside a virtual display that the outer run starts: `--window DIR ROUNDS`.
 window_part() {
-  local results=$1 rounds=$2 visit_runs=$3
+  local results=$1 rounds=$2 visit_runs=$3 wander_seconds=$4
   local shim="$programs/libmodcatalog_first_present.so"
   local data
   data=$(mktemp -d)
@@ -53,6 +53,12 @@ window_part() {
   kill "$bare"
   wait "$bare" 2>/dev/null || true
   load_mark "$results/load_window_visits.txt" end
+
+  # A person's presses for minutes on end: memory that grows, frames presented for nothing.
+  rm -rf "$data" && mkdir -p "$data"
+  load_mark "$results/load_window_wander.txt" start
+  "$programs/modcatalog_window_wander" "$data" "$wander_seconds" 2>/dev/null >"$results/window_wander.txt"
+  load_mark "$results/load_window_wander.txt" end
 
   # Still: the window after its start-up road, on the panel it rests on, beside a bare window. On
   # the way, the loading panel of the main scene (from 10 s to 24.5 s after the start) for 10 s.
@@ -116,7 +122,7 @@ idle_sample() {
 }
 
 if [ "${1:-}" = "--window" ]; then
-  window_part "$2" "$3" "$4"
+  window_part "$2" "$3" "$4" "$5"
   exit 0
 fi
 
@@ -137,10 +143,10 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 if $quick; then
   repetitions=2 min_time=0.1 starts=40 demo_runs=3 export_rounds=3 window_rounds=8 scenario_runs=2 panel_rounds=5
-  visit_runs=2
+  visit_runs=2 wander_seconds=130
 else
   repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_runs=21 panel_rounds=20
-  visit_runs=6
+  visit_runs=6 wander_seconds=600
 fi
 
 say "Idle frames, tasks, the busy panel: the benchmark binary ..."
@@ -224,7 +230,7 @@ stat -c %s "$scratch/assets/package.bin" >"$results/export_size.txt"
 rm -f "$scratch/assets/package.bin"
 
 say "The window host under Xvfb ..."
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --window "$results" "$window_rounds" "$visit_runs"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --window "$results" "$window_rounds" "$visit_runs" "$wander_seconds"
 
 {
   echo "nproc=$(nproc)"

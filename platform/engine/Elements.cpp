@@ -12,8 +12,8 @@
 
 namespace engine {
 
-void Element::report(std::string_view channel, std::string_view details) const {
-  owner_->scene().report(channel, details);
+void Element::report(std::string_view channel, std::string_view details, bool changed) const {
+  owner_->scene().report(channel, details, changed && owner_->activeInHierarchy());
 }
 
 namespace {
@@ -35,13 +35,15 @@ void TextLabel::setText(std::string text) {
                                            std::to_string(kLongestLabelBytes) + " a label holds; it is cut to them");
     text.resize(wholeCharactersWithin(text, kLongestLabelBytes));
   }
+  const bool changed = text != text_;
   text_ = std::move(text);
-  report("text", object().name() + " " + text_);
+  report("text", object().name() + " " + text_, changed);
 }
 
 void TextLabel::setColor(Color color) {
+  const bool changed = color != color_;
   color_ = color;
-  report("color", object().name() + " " + toHex(color));
+  report("color", object().name() + " " + toHex(color), changed);
 }
 
 void TextLabel::style(int fontSize, TextAlignment alignment, bool bold) {
@@ -51,20 +53,23 @@ void TextLabel::style(int fontSize, TextAlignment alignment, bool bold) {
 }
 
 void Image::setColor(Color color) {
+  const bool changed = color != color_;
   color_ = color;
-  report("color", object().name() + " " + toHex(color));
+  report("color", object().name() + " " + toHex(color), changed);
 }
 
 void Image::setFillAmount(float amount) {
+  const float before = fillAmount_;
   fillAmount_ = std::clamp(amount, 0.0F, 1.0F);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(fillAmount_));
-  report("fill", object().name() + " " + buffer);
+  report("fill", object().name() + " " + buffer, fillAmount_ != before);
 }
 
 void Picture::setColor(Color color) {
+  const bool changed = color != color_;
   color_ = color;
-  report("color", object().name() + " " + toHex(color));
+  report("color", object().name() + " " + toHex(color), changed);
 }
 
 void Button::bind(Script& target, std::string_view handler, HandlerArg argument) {

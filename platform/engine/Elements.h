@@ -23,7 +23,8 @@ class Element {
   SceneObject& object() const { return *owner_; }
 
  protected:
-  void report(std::string_view channel, std::string_view details) const;
+  // `changed`: whether the value differs from the one before; what the report says is the same.
+  void report(std::string_view channel, std::string_view details, bool changed) const;
 
  private:
   SceneObject* owner_;

@@ -38,10 +38,10 @@ void Runtime::stopTracing() {
   log_.clearSinks();
 }
 
-void Runtime::report(std::string_view channel, std::string_view details) {
+void Runtime::report(std::string_view channel, std::string_view details, bool seen) {
   ++changeCount_;
   static constexpr std::array<std::string_view, 7> kDrawn{"show", "hide", "move", "text", "color", "fill", "scene"};
-  if (std::ranges::find(kDrawn, channel) != kDrawn.end()) ++visibleChangeCount_;
+  if (seen && std::ranges::find(kDrawn, channel) != kDrawn.end()) ++visibleChangeCount_;
   for (const auto& sink : traceSinks_) sink(channel, details);
 }
 

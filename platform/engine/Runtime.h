@@ -50,12 +50,13 @@ class Runtime {
   void addTraceSink(TraceSink sink);
   // Drops every trace and log sink.
   void stopTracing();
-  void report(std::string_view channel, std::string_view details);
+  // `seen`: whether the report changes what a window shows (an object in view, a value that is new).
+  void report(std::string_view channel, std::string_view details, bool seen = true);
   // Grows with every report of the app's, so a frame that made none counts as quiet.
   std::uint64_t changeCount() const { return changeCount_; }
   // Grows only with a report of what is drawn (an object shown, hidden or moved, a text, a colour,
-  // a fill, a scene), so a window redraws when the picture changed and not when, say, an
-  // advertisement's event came in.
+  // a fill, a scene) that changed it: not for an object out of view or a value set to what it was,
+  // nor for, say, an advertisement's event. A window redraws when it grew.
   std::uint64_t visibleChangeCount() const { return visibleChangeCount_; }
 
   void addScene(int buildNumber, SceneLayout layout);

@@ -58,8 +58,8 @@ void Scene::end() {
   live_ = false;
 }
 
-void Scene::report(std::string_view channel, std::string_view details) const {
-  if (live_) runtime_.report(channel, details);
+void Scene::report(std::string_view channel, std::string_view details, bool seen) const {
+  if (live_) runtime_.report(channel, details, seen);
 }
 
 void Scene::collectScripts(const SceneObject& object) {

@@ -57,8 +57,9 @@ class Scene {
   void goLive();
   void end();
 
-  // Changes of objects and elements, passed to the trace while the scene is live.
-  void report(std::string_view channel, std::string_view details) const;
+  // Changes of objects and elements, passed to the trace while the scene is live; `seen` as the
+  // runtime's report takes it.
+  void report(std::string_view channel, std::string_view details, bool seen = true) const;
   // Gives the object its index; its name must be new to the scene.
   std::uint32_t registerObject(SceneObject& object);
 

@@ -36,16 +36,18 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::setActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
-  report(active ? "show" : "hide", name_);
+  // Shown or hidden under a hidden parent, it stays out of view either way.
+  report(active ? "show" : "hide", name_, parent_ == nullptr || parent_->activeInHierarchy());
   if (scene_->isLive()) Lifecycle::activityChanged(*this);
 }
 
 void SceneObject::setLocalPosition(Vec3 position) {
+  const bool moved = position.x != localPosition_.x || position.y != localPosition_.y || position.z != localPosition_.z;
   localPosition_ = position;
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, "%g,%g,%g", static_cast<double>(position.x), static_cast<double>(position.y),
                 static_cast<double>(position.z));
-  report("move", name_ + " " + buffer);
+  report("move", name_ + " " + buffer, moved && activeInHierarchy());
 }
 
 LayoutDirection SceneObject::layoutDirection() const {
@@ -117,8 +119,8 @@ void SceneObject::place(std::unique_ptr<Script> script) {
   scripts_.push_back(std::move(script));
 }
 
-void SceneObject::report(std::string_view channel, std::string_view details) const {
-  scene_->report(channel, details);
+void SceneObject::report(std::string_view channel, std::string_view details, bool seen) const {
+  scene_->report(channel, details, seen);
 }
 
 }  // namespace engine

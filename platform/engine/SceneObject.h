@@ -93,7 +93,7 @@ class SceneObject {
 
  private:
   void place(std::unique_ptr<Script> script);
-  void report(std::string_view channel, std::string_view details) const;
+  void report(std::string_view channel, std::string_view details, bool seen) const;
 
   Scene* scene_;
   SceneObject* parent_;

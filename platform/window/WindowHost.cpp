@@ -163,6 +163,9 @@ void WindowHost::frame() {
 
   engine::Scene* scene = runtime_.currentScene();
   const engine::SceneObject* pressed = pointer_.pressedButton();
+  // A press shows as a darker image of the button's own: a button without one looks the same pressed.
+  const engine::Image* pressedImage = pressed != nullptr ? pressed->image() : nullptr;
+  if (pressedImage == nullptr || pressedImage->color().a == 0) pressed = nullptr;
   const OverlayState shown = overlays();
   const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
                                      shown.consentForm, shown.shareNote, shown.language};

@@ -129,10 +129,13 @@ def write_results(folder):
                              "resident_at_home_kib=100000\nvisit s3 first_us=5000 second_us=2000\n"
                              "visit s4 first_us=20000 second_us=2000\nresident_kib=112000\n",
         "bare_resident.txt": "resident_kib=90000\n",
+        # Three minutes: 30, 31 and 30.5 MiB, +0.5 MiB; no frame presented twice.
+        "window_wander.txt": "wander_resident minute=1 kib=30720\nwander_resident minute=2 kib=31744\n"
+                             "wander_resident minute=3 kib=31232\nwander_presents=400 identical=0\n",
         "machine.txt": "nproc=2\ncpu=test\ndate=today\nload=1 1 1 before, 2 2 2 after\nseconds=5\ncommand=tools/bench.sh\n",
     }
     for part in ("benchmarks", "busy_panel", "headless", "scenarios", "export", "window_start", "window_still",
-                 "window_loading", "window_visits"):
+                 "window_loading", "window_visits", "window_wander"):
         files[f"load_{part}.txt"] = "start_load=1.00 cpus=2\nend_load=2.00 cpus=2\n"
     for name, text in files.items():
         (folder / name).write_text(text)
@@ -154,7 +157,6 @@ class Table(unittest.TestCase):
         self.assertIn("| +700.0 µs / 860.0 µs | ≤ ref + 1 ms (median of pairs) | yes |", floor)
         export = next(line for line in done.stdout.splitlines() if "export of 256 MiB (read" in line)
         self.assertIn("1.00 × / 1.08 ×", export)
-        # The window's rounds: 1.20, 1.10 and 1.00 ×, met; the lists' own medians would give 1.20 ×.
         # The probe's largest figure, over 16 MiB: missed.
         peak = next(line for line in done.stdout.splitlines() if "export peak memory" in line)
         self.assertIn("hwm_delta_kib) | +19.5 MiB", peak)
@@ -168,8 +170,10 @@ class Table(unittest.TestCase):
         self.assertIn("| 1.10 × / 1.23 × | ≤ 1.5 ms and ≤ 1.2 × ref (median of pairs) | yes |", panel)
         uncached = next(line for line in done.stdout.splitlines() if "busy panel s5, uncached" in line)
         self.assertIn("| 9.50 × / 9.90 × | — | — |", uncached)
+        # The window's rounds: +20, +9 and 0 ms over the bare window, 1.20, 1.10 and 1.00 ×; the
+        # difference's median +9 ms misses; the lists' own medians, 120 against 100 ms, would give +20 ms.
         window = next(line for line in done.stdout.splitlines() if "first whole splash frame" in line)
-        self.assertIn("| 1.10 × / 1.18 × | ≤ 1.15 × (median of pairs) | yes |", window)
+        self.assertIn("| +9.00 ms / 17.80 ms; 1.10 × / 1.18 × | ≤ bare + 8 ms (median of pairs) | no |", window)
         loading = next(line for line in done.stdout.splitlines() if "loading panel: CPU" in line)
         self.assertIn("| 1.5 % of a core |", loading)
         self.assertIn("| ≤ 2 % of a core | yes |", loading)
@@ -178,7 +182,13 @@ class Table(unittest.TestCase):
         self.assertIn("| 5.50 ms / 15.80 ms |", visits)
         self.assertIn("| 2.75 × / 7.90 × | ≤ 16.7 ms (90th percentile) | yes |", visits)
         resident = next(line for line in done.stdout.splitlines() if "resident memory" in line)
-        self.assertIn("| 97.7 / 108.4 MiB | 87.9 MiB (bare SDL window) | +20.5 MiB | ≤ bare + 24 MiB | yes |", resident)
+        self.assertIn("| 97.7 / 108.4 MiB | 87.9 MiB (bare SDL window, same renderer) | +20.5 MiB | ≤ bare + 24 MiB | yes |",
+                      resident)
+        growth = next(line for line in done.stdout.splitlines() if "minutes of presses" in line and "resident" in line)
+        self.assertIn("| 30.0 MiB at minute 1, 31.0 at most, 30.5 at minute 3 | — | +0.5 MiB |", growth)
+        self.assertIn("| yes |", growth)
+        identical = next(line for line in done.stdout.splitlines() if "presents identical" in line)
+        self.assertIn("| 0 of 400 | — | — | 0 | yes |", identical)
 
     def test_a_failed_run_stops_the_table(self):
         cases = [
@@ -194,6 +204,7 @@ class Table(unittest.TestCase):
                                                             "error_occurred": True, "error_message": "no canvas"}]}),
              "BM_RenderBusyPanelPaired/cached failed (no canvas)"),
             ("busy_panel.json", json.dumps({"benchmarks": []}), "no BM_RenderBusyPanelPaired/cached"),
+            ("window_wander.txt", "wander_resident minute=1 kib=30720\n", "window_wander.txt: fewer than two minutes"),
         ]
         for name, text, message in cases:
             with self.subTest(name=name), tempfile.TemporaryDirectory() as folder:
