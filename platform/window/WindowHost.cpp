@@ -173,8 +173,11 @@ void WindowHost::frame() {
   // the animation's next step has begun.
   animationInView_ = scene != nullptr && animationShowing(scene->root());
   const std::int64_t animationStep = animationInView_ ? render::loadingDotsStep(seconds()) : -1;
-  drewLastFrame_ = scene != nullptr && (redraw_ || runtime_.visibleChangeCount() != drawnChanges_ || overlayKey != drawnOverlays_ ||
-                                        pressed != drawnPressed_ || animationStep != drawnAnimationStep_);
+  // An advertisement covers the whole canvas: what changes under it shows once it closes, at the
+  // frame that the overlay's own change draws.
+  const bool sceneChanged = !shown.advertisement && (runtime_.visibleChangeCount() != drawnChanges_ ||
+                                                     pressed != drawnPressed_ || animationStep != drawnAnimationStep_);
+  drewLastFrame_ = scene != nullptr && (redraw_ || overlayKey != drawnOverlays_ || sceneChanged);
   if (drewLastFrame_) {
     drawing_->draw(*scene, shown, seconds(), pressed);
     SDL_RenderPresent(renderer_.get());

@@ -129,9 +129,10 @@ def write_results(folder):
                              "resident_at_home_kib=100000\nvisit s3 first_us=5000 second_us=2000\n"
                              "visit s4 first_us=20000 second_us=2000\nresident_kib=112000\n",
         "bare_resident.txt": "resident_kib=90000\n",
-        # Three minutes: 30, 31 and 30.5 MiB, +0.5 MiB; no frame presented twice.
+        # Four minutes: 30, 31, 31.5 and 32.5 MiB, +1.5 MiB in the second half; no frame presented twice.
         "window_wander.txt": "wander_resident minute=1 kib=30720\nwander_resident minute=2 kib=31744\n"
-                             "wander_resident minute=3 kib=31232\nwander_presents=400 identical=0\n",
+                             "wander_resident minute=3 kib=32256\nwander_resident minute=4 kib=33280\n"
+                             "wander_presents=400 identical=0\n",
         "machine.txt": "nproc=2\ncpu=test\ndate=today\nload=1 1 1 before, 2 2 2 after\nseconds=5\ncommand=tools/bench.sh\n",
     }
     for part in ("benchmarks", "busy_panel", "headless", "scenarios", "export", "window_start", "window_still",
@@ -185,8 +186,9 @@ class Table(unittest.TestCase):
         self.assertIn("| 97.7 / 108.4 MiB | 87.9 MiB (bare SDL window, same renderer) | +20.5 MiB | ≤ bare + 24 MiB | yes |",
                       resident)
         growth = next(line for line in done.stdout.splitlines() if "minutes of presses" in line and "resident" in line)
-        self.assertIn("| 30.0 MiB at minute 1, 31.0 at most, 30.5 at minute 3 | — | +0.5 MiB |", growth)
-        self.assertIn("| yes |", growth)
+        self.assertIn("| 30.0 MiB at minute 1, 31.0 at minute 2, 32.5 at minute 4 | — | +1.5 MiB in the second half |",
+                      growth)
+        self.assertIn("| flat in the second half (≤ +1 MiB) | no |", growth)
         identical = next(line for line in done.stdout.splitlines() if "presents identical" in line)
         self.assertIn("| 0 of 400 | — | — | 0 | yes |", identical)
 

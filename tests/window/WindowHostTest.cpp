@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AdsDemo.h"
+#include "platform/render/Overlays.h"
+#include "platform/services/SimulatedAdvertising.h"
 #include "platform/services/SimulatedConsent.h"
 #include "app/Scenes.h"
 #include "platform/engine/PointerInput.h"
@@ -165,6 +167,26 @@ TEST_F(WindowHostTest, AnIdleAppStopsDrawing) {
   controller->Back(scene().find("s4"));
   host->frame();
   EXPECT_TRUE(host->drewLastFrame());
+}
+
+// An advertisement covers the whole canvas: a change of the panel under it presents nothing until
+// it closes, and the frame that shows it closed shows the change.
+TEST_F(WindowHostTest, WhatChangesUnderAnAdvertisementShowsWhenItCloses) {
+  auto& ads = dynamic_cast<platform::SimulatedAdvertising&>(platform::advertising());
+  ads.initialize("0123456789abcdef0123456789abcdef0123456789abcdef", platform::ad_kind::initialised, true);
+  ads.setLoaded(platform::ad_kind::interstitial, true);
+  ads.show(platform::ad_kind::interstitial);
+  host->frame();
+  ASSERT_TRUE(host->drewLastFrame()) << "the advertisement comes up";
+  for (int i = 0; i < 3; ++i) host->frame();
+  controller->Back(scene().find("s4"));
+  host->frame();
+  EXPECT_FALSE(host->drewLastFrame()) << "a frame under the advertisement was presented";
+  testing_support::pressAtCentre(*host, render::overlay_layout::closeButton);
+  for (int i = 0; i < 3 && ads.showing(); ++i) host->frame();
+  ASSERT_FALSE(ads.showing().has_value());
+  EXPECT_TRUE(host->drewLastFrame()) << "the frame that closed it was not presented";
+  EXPECT_TRUE(showing("s4"));
 }
 
 }  // namespace
