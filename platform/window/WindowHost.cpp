@@ -246,7 +246,19 @@ void WindowHost::idle() {
 void WindowHost::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: runtime_.quit(); break;
-    case SDL_WINDOWEVENT: redraw_ = true; break;
+    case SDL_WINDOWEVENT:
+      // What was drawn is gone or has another size; focus, the pointer's coming and going and a move
+      // leave the picture as it was.
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: redraw_ = true; break;
+        default: break;
+      }
+      break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) pressBackKey(device_, services_.ads(), services_.consent());
       if (event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0) reloadScenes_ = true;

@@ -273,6 +273,22 @@ TEST_F(StillWindowTest, OnlyAChangeOfWhatIsDrawnPresentsAFrame) {
   window->runtime().report("api", "ads load 3");
   window->frame();
   EXPECT_FALSE(window->drewLastFrame()) << "the same picture is not presented again";
+  for (const Uint8 unchanged : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_MOVED}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = unchanged;
+    event.window.windowID = SDL_GetWindowID(window->window());
+    SDL_PushEvent(&event);
+    window->frame();
+    EXPECT_FALSE(window->drewLastFrame()) << "window event " << int{unchanged} << " left the picture as it was";
+  }
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(window->window());
+  SDL_PushEvent(&exposed);
+  window->frame();
+  EXPECT_TRUE(window->drewLastFrame()) << "an exposed window is drawn again";
   dots->setActive(true);
   dots->setActive(false);
   window->frame();
