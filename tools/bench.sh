@@ -3,7 +3,7 @@
 # the same run, so that a busy machine slows both and a regression still shows in the ratio.
 # docs/performance.md explains the figures and what the missed targets need.
 #
-# Usage: tools/bench.sh [--quick]   (about six minutes; --quick: shorter runs, fewer rounds)
+# Usage: tools/bench.sh [--quick]   (about sixteen minutes; --quick: about four, shorter runs, fewer rounds)
 # Builds the optimised preset first; the raw results stay in build/optimised/bench-results/. A
 # process measured against a reference runs in rounds, program then reference, and the table takes
 # the ratio or difference round by round; a timed run that fails stops the script.
