@@ -27,6 +27,7 @@
 #include "platform/render/Overlays.h"
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/window/WindowHost.h"
+#include "window/WindowPresses.h"
 
 namespace {
 
@@ -44,31 +45,6 @@ void visibleButtons(engine::SceneObject& object, std::vector<engine::SceneObject
   if (!object.activeSelf()) return;
   if (object.button() != nullptr) found.push_back(&object);
   for (const auto& child : object.children()) visibleButtons(*child, found);
-}
-
-void pushButton(host::WindowHost& window, Uint32 type, float x, float y) {
-  int windowX = 0;
-  int windowY = 0;
-  SDL_RenderLogicalToWindow(window.renderer(), x, y, &windowX, &windowY);
-  SDL_Event event{};
-  event.type = type;
-  event.button.windowID = SDL_GetWindowID(window.window());
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.button.clicks = 1;
-  event.button.x = windowX;
-  event.button.y = windowY;
-  SDL_PushEvent(&event);
-}
-
-void pushBackKey(host::WindowHost& window) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.windowID = SDL_GetWindowID(window.window());
-  event.key.keysym.sym = SDLK_ESCAPE;
-  SDL_PushEvent(&event);
-  event.type = SDL_KEYUP;
-  SDL_PushEvent(&event);
 }
 
 Uint32 nudge(Uint32 interval, void*);
@@ -90,11 +66,6 @@ class PresentWatch {
     SDL_GetRendererOutputSize(window_.renderer(), &width, &height);
     pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     // The whole window, bars beside the canvas included: read back at one pixel a pixel.
-    float scaleX = 1;
-    float scaleY = 1;
-    SDL_RenderGetScale(window_.renderer(), &scaleX, &scaleY);
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(window_.renderer(), &viewport);
     SDL_RenderSetLogicalSize(window_.renderer(), 0, 0);
     SDL_RenderSetScale(window_.renderer(), 1, 1);
     const bool read = SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width * 4) == 0;
@@ -173,9 +144,9 @@ int main(int argc, char** argv) {
     if (ads.showing()) {
       // A rewarded video may be closed only once it has played: the cross is pressed after a while.
       watch.look(std::uniform_real_distribution<double>(0.5, 6)(random));
-      pushButton(window, SDL_MOUSEBUTTONDOWN, render::overlay_layout::closeButton.x + 22.0F, render::overlay_layout::closeButton.y + 22.0F);
+      testing_support::pressAtCentre(window, render::overlay_layout::closeButton);
     } else if (std::uniform_int_distribution<int>(0, 9)(random) == 0) {
-      pushBackKey(window);
+      testing_support::pushKey(window, SDLK_ESCAPE);
     } else {
       std::vector<engine::SceneObject*> buttons;
       if (engine::Scene* scene = window.runtime().currentScene()) visibleButtons(scene->root(), buttons);
@@ -184,9 +155,9 @@ int main(int argc, char** argv) {
         const engine::Rect box = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)]->canvasRect();
         const float x = box.x + box.width / 2;
         const float y = box.y + box.height / 2;
-        pushButton(window, SDL_MOUSEBUTTONDOWN, x, y);
+        testing_support::pushButtonEvent(window, SDL_MOUSEBUTTONDOWN, x, y);
         watch.frame();
-        pushButton(window, SDL_MOUSEBUTTONUP, x, y);
+        testing_support::pushButtonEvent(window, SDL_MOUSEBUTTONUP, x, y);
       }
     }
     watch.look(std::uniform_real_distribution<double>(0.2, 1.5)(random));

@@ -274,19 +274,11 @@ TEST_F(StillWindowTest, OnlyAChangeOfWhatIsDrawnPresentsAFrame) {
   window->frame();
   EXPECT_FALSE(window->drewLastFrame()) << "the same picture is not presented again";
   for (const Uint8 unchanged : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_MOVED}) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = unchanged;
-    event.window.windowID = SDL_GetWindowID(window->window());
-    SDL_PushEvent(&event);
+    testing_support::pushWindowEvent(*window, unchanged);
     window->frame();
     EXPECT_FALSE(window->drewLastFrame()) << "window event " << int{unchanged} << " left the picture as it was";
   }
-  SDL_Event exposed{};
-  exposed.type = SDL_WINDOWEVENT;
-  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-  exposed.window.windowID = SDL_GetWindowID(window->window());
-  SDL_PushEvent(&exposed);
+  testing_support::pushWindowEvent(*window, SDL_WINDOWEVENT_EXPOSED);
   window->frame();
   EXPECT_TRUE(window->drewLastFrame()) << "an exposed window is drawn again";
   dots->setActive(true);

@@ -1,5 +1,6 @@
-// Presses in a window as a person's mouse makes them: a point of the canvas turned into the window's
-// coordinates, and the button event pushed for the window's next frame to take.
+// Presses in a window as a person's mouse and keyboard make them, and the window system's own
+// events: a point of the canvas turned into the window's coordinates, and the event pushed for the
+// window's next frame to take.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -21,6 +22,26 @@ inline void pushButtonEvent(host::WindowHost& window, Uint32 type, float x, floa
   event.button.clicks = 1;
   event.button.x = windowX;
   event.button.y = windowY;
+  SDL_PushEvent(&event);
+}
+
+// Pushes a key going down and up again.
+inline void pushKey(host::WindowHost& window, SDL_Keycode code) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.windowID = SDL_GetWindowID(window.window());
+  event.key.keysym.sym = code;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  SDL_PushEvent(&event);
+}
+
+// Pushes a window event of that kind (SDL_WINDOWEVENT_EXPOSED, say) for the window.
+inline void pushWindowEvent(host::WindowHost& window, Uint8 kind) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = kind;
+  event.window.windowID = SDL_GetWindowID(window.window());
   SDL_PushEvent(&event);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/window/WindowRenderer.h"
 #include "support/AppFixture.h"
 #include "support/ScratchDirectory.h"
+#include "window/WindowPresses.h"
 
 namespace {
 
@@ -135,11 +136,7 @@ TEST_F(WindowRendererTest, FramesThatDrawComeAtMostSixtyASecondWhenPresentsDoNot
   constexpr int kFrames = 30;
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kFrames; ++i) {
-    SDL_Event exposed{};
-    exposed.type = SDL_WINDOWEVENT;
-    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-    exposed.window.windowID = SDL_GetWindowID(window->window());
-    SDL_PushEvent(&exposed);
+    testing_support::pushWindowEvent(*window, SDL_WINDOWEVENT_EXPOSED);
     window->frame();
     ASSERT_TRUE(window->drewLastFrame());
     window->idle();

@@ -58,15 +58,7 @@ class WindowSoakTest : public testing_support::AppTest {
     kind.push_back(entry.path());
   }
 
-  void key(SDL_Keycode code) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.windowID = SDL_GetWindowID(host_->window());
-    event.key.keysym.sym = code;
-    SDL_PushEvent(&event);
-    event.type = SDL_KEYUP;
-    SDL_PushEvent(&event);
-  }
+  void key(SDL_Keycode code) { testing_support::pushKey(*host_, code); }
   void motion(float x, float y) {
     int windowX = 0;
     int windowY = 0;
