@@ -2,8 +2,10 @@
 // in from the services without knowing how it is drawn, and the drawing module is handed it.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace host {
 
@@ -19,5 +21,13 @@ struct OverlayState {
   ShareNote shareNote{ShareNote::None};
   std::string language{"en"};
 };
+
+// What of the state a person sees, in a form two frames compare: the countdown in whole seconds, as
+// it is drawn, and nothing of the banner or the share note while an advertisement covers them.
+inline auto visiblePart(const OverlayState& state) {
+  const bool covered = state.advertisement.has_value();
+  return std::tuple{state.banner && !covered, state.advertisement, static_cast<int>(std::ceil(state.rewardSecondsLeft)),
+                    state.consentForm, covered ? ShareNote::None : state.shareNote, state.language};
+}
 
 }  // namespace host

@@ -167,8 +167,7 @@ void WindowHost::frame() {
   const engine::Image* pressedImage = pressed != nullptr ? pressed->image() : nullptr;
   if (pressedImage == nullptr || pressedImage->color().a == 0) pressed = nullptr;
   const OverlayState shown = overlays();
-  const auto overlayKey = std::tuple{shown.banner, shown.advertisement, static_cast<int>(std::ceil(shown.rewardSecondsLeft)),
-                                     shown.consentForm, shown.shareNote, shown.language};
+  const auto overlayKey = visiblePart(shown);
   // Animated images move without a change to the scene: while one is in view, a frame draws when
   // the animation's next step has begun.
   animationInView_ = scene != nullptr && animationShowing(scene->root());

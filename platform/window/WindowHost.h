@@ -92,7 +92,7 @@ class WindowHost {
   std::uint64_t textsAheadSerial_{0};
   static constexpr std::chrono::microseconds kWarmUpBudget{4000};
   std::uint64_t drawnChanges_{0};
-  std::optional<std::tuple<bool, std::optional<int>, int, bool, ShareNote, std::string>> drawnOverlays_;
+  std::optional<decltype(visiblePart(OverlayState{}))> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};
 };
 

@@ -189,6 +189,26 @@ TEST_F(WindowHostTest, WhatChangesUnderAnAdvertisementShowsWhenItCloses) {
   EXPECT_TRUE(showing("s4"));
 }
 
+// The banner and the share note lie under the advertisement: their coming and going shows nothing.
+TEST_F(WindowHostTest, WhatTheAdvertisementCoversComesAndGoesWithoutAFrame) {
+  auto& ads = dynamic_cast<platform::SimulatedAdvertising&>(platform::advertising());
+  ads.initialize("0123456789abcdef0123456789abcdef0123456789abcdef", platform::ad_kind::initialised, true);
+  ads.setLoaded(platform::ad_kind::interstitial, true);
+  ads.show(platform::ad_kind::interstitial);
+  host->frame();
+  ASSERT_TRUE(host->drewLastFrame()) << "the advertisement comes up";
+  for (const bool shown : {!ads.bannerShown(), ads.bannerShown()}) {
+    if (shown) {
+      ads.show(platform::ad_kind::bannerBottom);
+    } else {
+      ads.hide(platform::ad_kind::bannerBottom);
+    }
+    ASSERT_EQ(ads.bannerShown(), shown);
+    host->frame();
+    EXPECT_FALSE(host->drewLastFrame()) << "the banner " << (shown ? "came" : "went") << " under the advertisement";
+  }
+}
+
 }  // namespace
 
 // A still app of one scene, with a script that waits two seconds when asked to.
