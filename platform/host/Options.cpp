@@ -171,6 +171,13 @@ std::string defaultDataDir(Environment environment) {
   return folder.empty() ? std::string() : folder + "/.local/share/modcatalog";
 }
 
+// The same rules for the cache: an absolute XDG_CACHE_HOME, else HOME/.cache.
+std::string defaultCacheDir(Environment environment) {
+  if (auto cacheHome = environment("XDG_CACHE_HOME"); cacheHome && cacheHome->starts_with('/')) return *cacheHome + "/modcatalog";
+  const std::string folder = home(environment);
+  return folder.empty() ? std::string() : folder + "/.cache/modcatalog";
+}
+
 const char* const kNoDataHome =
     "no place for the app's data: HOME is not set and XDG_DATA_HOME is not an absolute path; set one of them or "
     "give --data-dir DIR";
@@ -192,7 +199,8 @@ std::optional<OptionError> makeAbsolute(std::string& path, std::string_view whos
 
 std::optional<OptionError> makePathsAbsolute(Options& options) {
   std::vector<std::pair<std::string*, std::string_view>> paths{
-      {&options.assetsDir, "--assets"}, {&options.appDataHome, "the data home"}, {&options.home, "HOME"}};
+      {&options.assetsDir, "--assets"}, {&options.appDataHome, "the data home"},
+      {&options.appCacheHome, "the cache home"}, {&options.home, "HOME"}};
   if (options.dataDir) paths.emplace_back(&*options.dataDir, "--data-dir");
   if (options.scenarioPath && *options.scenarioPath != "-") paths.emplace_back(&*options.scenarioPath, "--scenario");
   for (const auto& [path, whose] : paths) {
@@ -236,6 +244,7 @@ std::variant<Options, OptionError> parseOptions(int argc, const char* const* arg
   Options options;
   options.language = languageFromEnvironment(environment);
   options.appDataHome = defaultDataDir(environment);
+  options.appCacheHome = defaultCacheDir(environment);
   options.home = home(environment);
   options.assetsDir = platform::install_paths::assetsDir();
   const auto values = valueOptions(options);

@@ -31,6 +31,9 @@ struct Options {
   // whose pictures folder the gallery finds (empty without HOME: the gallery then has none). Without
   // --data-dir, a data home is needed: an absolute XDG_DATA_HOME or HOME, or parsing fails.
   std::string appDataHome;
+  // The app's folder in the XDG cache home, for what the window may lose and find again (its note of
+  // fonts); empty without an absolute XDG_CACHE_HOME or HOME, and the window keeps none.
+  std::string appCacheHome;
   std::string home;
   std::string assetsDir;
   platform::ConsentSimulationSettings consent;

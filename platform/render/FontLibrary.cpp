@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/render/FontNote.h"
+
 #include <climits>
 #include <stdexcept>
 
@@ -42,20 +44,46 @@ FontFace faceOf(FcPattern* font) {
   return {reinterpret_cast<const char*>(file), index};
 }
 
+void startSdlTtf() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  startSdlTtf();
+  startFontconfig();
+}
+
+FontLibrary::FontLibrary(const FontNote& known) {
+  startSdlTtf();
+  // The character sets are parsed without fontconfig's configuration, which its start reads.
+  for (const auto& [face, noted] : known.faces) {
+    FcPattern* parsed = FcNameParse(reinterpret_cast<const FcChar8*>(noted.charset.c_str()));
+    if (parsed == nullptr) continue;
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(parsed, FC_CHARSET, 0, &charset) == FcResultMatch) charsets_[face].reset(FcCharSetCopy(charset));
+    FcPatternDestroy(parsed);
+  }
+  for (const auto& [letter, face] : known.letters) {
+    if (face.file.empty() || charsets_.contains(face)) faceByCodepoint_.emplace(letter, face);
+  }
+  trustsNote_ = !faceByCodepoint_.empty();
+  if (!trustsNote_) startFontconfig();
+}
+
+void FontLibrary::startFontconfig() {
+  if (!fontconfig_) fontconfig_.emplace();
 }
 
 FontLibrary::~FontLibrary() {
   open_.clear();
-  for (auto& [face, charset] : charsets_) FcCharSetDestroy(static_cast<FcCharSet*>(charset));
 }
 
 const FontFace& FontLibrary::faceFor(char32_t codepoint, bool bold) {
   const auto key = std::pair{codepoint, bold};
   if (const auto found = faceByCodepoint_.find(key); found != faceByCodepoint_.end()) return found->second;
+  startFontconfig();
   FcPattern* pattern = patternFor(codepoint, bold);
   FcResult result = FcResultNoMatch;
   FontFace chosen;
@@ -81,13 +109,14 @@ void FontLibrary::rememberCharset(const FontFace& face, FcPattern* font) {
   if (face.file.empty() || charsets_.contains(face)) return;
   FcCharSet* charset = nullptr;
   if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) return;
-  charsets_.emplace(face, FcCharSetCopy(charset));
+  charsets_[face].reset(FcCharSetCopy(charset));
 }
 
 bool FontLibrary::covers(const FontFace& face, char32_t codepoint) {
   if (face.file.empty()) return false;
   auto found = charsets_.find(face);
   if (found == charsets_.end()) {
+    startFontconfig();
     FcCharSet* charset = nullptr;
     int count = 0;
     FcPattern* query = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.file.c_str()), face.index, nullptr, &count);
@@ -98,7 +127,7 @@ bool FontLibrary::covers(const FontFace& face, char32_t codepoint) {
     }
     found = charsets_.emplace(face, charset).first;
   }
-  return found->second != nullptr && FcCharSetHasChar(static_cast<FcCharSet*>(found->second), codepoint);
+  return found->second != nullptr && FcCharSetHasChar(found->second.get(), codepoint);
 }
 
 TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
@@ -116,6 +145,31 @@ TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
                                    face.index));
   }
   return open_.emplace(key, std::move(font)).first->second.get();
+}
+
+FontNote FontLibrary::note() const {
+  FontNote note;
+  for (const auto& [letter, face] : faceByCodepoint_) {
+    if (face.file.empty()) {
+      note.letters.emplace(letter, face);
+      continue;
+    }
+    auto noted = note.faces.find(face);
+    if (noted == note.faces.end()) {
+      const auto charset = charsets_.find(face);
+      const auto stamp = faceFileStamp(face.file);
+      if (charset == charsets_.end() || charset->second == nullptr || !stamp) continue;
+      FcPattern* only = FcPatternCreate();
+      FcPatternAddCharSet(only, FC_CHARSET, charset->second.get());
+      FcChar8* text = FcNameUnparse(only);
+      FcPatternDestroy(only);
+      if (text == nullptr) continue;
+      noted = note.faces.emplace(face, NotedFace{reinterpret_cast<const char*>(text), stamp->first, stamp->second}).first;
+      FcStrFree(text);
+    }
+    note.letters.emplace(letter, face);
+  }
+  return note;
 }
 
 }  // namespace render

@@ -2,12 +2,15 @@
 // font of the Noto Sans family (then any sans-serif font) whose character set has it, so a family
 // that lacks a script is never used for it and every script's runs match. Open fonts are kept per
 // file, size and weight, all of a file's sizes reading one copy of it in memory: a glyph loaded from
-// a file stream costs a seek and a read of the file each time.
+// a file stream costs a seek and a read of the file each time. A library given an earlier run's
+// note (FontNote.h) takes its letters' faces from it and starts fontconfig only for a letter it lacks.
 #pragma once
 
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -23,9 +26,13 @@ struct FontFace {
   friend auto operator<=>(const FontFace&, const FontFace&) = default;
 };
 
+struct FontNote;
+
 class FontLibrary {
  public:
   FontLibrary();
+  // Starts fontconfig only when a letter is not in the note.
+  explicit FontLibrary(const FontNote& known);
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
   ~FontLibrary();
@@ -36,13 +43,23 @@ class FontLibrary {
   // Null when the file cannot be opened.
   TTF_Font* open(const FontFace& face, int pixelSize);
 
+  // Every letter's face so far, from fontconfig or the note, with each face as its file is now.
+  FontNote note() const;
+  // Whether some letter's face came from a note rather than from fontconfig.
+  bool trustsNote() const { return trustsNote_; }
+
  private:
   void rememberCharset(const FontFace& face, FcPattern* font);
+  void startFontconfig();
 
   // First, so that it goes last: the character sets below are fontconfig's.
-  FontconfigLease fontconfig_;
+  std::optional<FontconfigLease> fontconfig_;
+  bool trustsNote_{false};
   std::map<std::pair<char32_t, bool>, FontFace> faceByCodepoint_;
-  std::map<FontFace, void*> charsets_;
+  struct CharsetDeleter {
+    void operator()(FcCharSet* charset) const { FcCharSetDestroy(charset); }
+  };
+  std::map<FontFace, std::unique_ptr<FcCharSet, CharsetDeleter>> charsets_;
   struct FontFile {
     SdlMemory bytes;
     std::size_t size{0};

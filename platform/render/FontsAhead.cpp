@@ -1,5 +1,7 @@
 #include "platform/render/FontsAhead.h"
 
+#include <sched.h>
+
 #include <cmath>
 
 namespace render {
@@ -16,6 +18,16 @@ void collect(const engine::SceneObject& object, std::vector<TextAhead>& texts) {
   for (const auto& child : object.children()) collect(*child, texts);
 }
 
+// A new thread starts on the CPU of the thread that made it and shares it until the scheduler moves
+// it, some milliseconds later: beside the worker, the window's making ran 2 to 4 ms slower. The
+// worker leaves that CPU to the window at once, where there is another it may run on.
+void leaveCpu(int cpu) {
+  cpu_set_t allowed;
+  if (cpu < 0 || cpu >= CPU_SETSIZE || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  CPU_CLR(cpu, &allowed);
+  if (CPU_COUNT(&allowed) > 0) sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
 }  // namespace
 
 std::vector<TextAhead> visibleTexts(const engine::Scene& scene) {
@@ -24,11 +36,23 @@ std::vector<TextAhead> visibleTexts(const engine::Scene& scene) {
   return texts;
 }
 
-std::future<std::unique_ptr<FontLibrary>> findFontsAhead(std::vector<TextAhead> texts) {
-  return std::async(std::launch::async, [texts = std::move(texts)] {
-    auto fonts = std::make_unique<FontLibrary>();
+std::future<FirstFrameAhead> prepareFirstFrame(std::vector<TextAhead> texts, FrameAhead frame, FontNote known) {
+  const int windowCpu = sched_getcpu();
+  auto work = [windowCpu, texts = std::move(texts), frame = std::move(frame), known = std::move(known)]() mutable {
+    leaveCpu(windowCpu);
+    FirstFrameAhead ahead{std::make_unique<FontLibrary>(known), std::move(frame)};
     // Laid out once for the faces, the open fonts and their glyph metrics that the drawing reuses.
-    for (const TextAhead& text : texts) layOutText(*fonts, text.utf8, text.style, text.width);
+    for (const TextAhead& text : texts) layOutText(*ahead.fonts, text.utf8, text.style, text.width);
+    drawFrameAhead(*ahead.fonts, ahead.frame);
+    return ahead;
+  };
+  return std::async(std::launch::async, std::move(work));
+}
+
+std::future<std::unique_ptr<FontLibrary>> checkNoteAhead(FontNote noted) {
+  return std::async(std::launch::async, [noted = std::move(noted)] {
+    auto fonts = std::make_unique<FontLibrary>();
+    for (const auto& [letter, face] : noted.letters) fonts->faceFor(letter.first, letter.second);
     return fonts;
   });
 }

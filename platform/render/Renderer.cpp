@@ -13,9 +13,7 @@
 #include "platform/engine/LayoutDirection.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/LoadingDots.h"
-#include "platform/render/PictureFile.h"
 #include "platform/render/PixelArt.h"
-#include "platform/render/SkinFigure.h"
 
 namespace render {
 namespace {
@@ -90,6 +88,28 @@ engine::Color backgroundOf(const engine::Scene& scene) {
     if (coversTheCanvas(**panel)) return (*panel)->image()->color();
   }
   return {0, 0, 0, 255};
+}
+
+// What a drawn text is drawn from; a kept drawing serves only the same key.
+std::string textKey(const std::string& text, const TextStyle& style, engine::Color color, int width, int height) {
+  return text + '\x1f' + engine::toHex(color) + '\x1f' + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") +
+         std::to_string(static_cast<int>(style.alignment)) + std::to_string(static_cast<int>(style.direction)) + '\x1f' +
+         std::to_string(width) + 'x' + std::to_string(height);
+}
+
+std::string labelSlot(const engine::TextLabel& label) {
+  char identity[32];
+  std::snprintf(identity, sizeof identity, "label %p", static_cast<const void*>(&label));
+  return identity;
+}
+
+TextStyle labelStyle(const engine::TextLabel& label, engine::LayoutDirection direction) {
+  return {label.fontSize(), label.bold(), label.alignment(), direction};
+}
+
+// Apart by style, because one file may be shown both as it is and as pixel art or a figure.
+std::string pictureKey(const engine::Picture& picture) {
+  return std::to_string(static_cast<int>(picture.style())) + picture.assetPath();
 }
 
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
@@ -224,8 +244,7 @@ void Renderer::fillRounded(const SDL_Rect& rect, int radius, engine::Color color
 }
 
 Renderer::PreparedPicture Renderer::preparePicture(const engine::Picture& picture, const SDL_Rect& rect) {
-  // Apart by style, because one file may be shown both as it is and as pixel art or a figure.
-  const std::string key = std::to_string(static_cast<int>(picture.style())) + picture.assetPath();
+  const std::string key = pictureKey(picture);
   auto found = pictures_.find(key);
   if (found == pictures_.end()) found = pictures_.emplace(key, loadPicture(picture.assetPath(), picture.style())).first;
   SDL_Texture* texture = found->second.texture.get();
@@ -310,37 +329,59 @@ SDL_Texture* Renderer::atDrawnSize(const std::string& assetPath, SDL_Texture* te
 // Null after one error line, so a picture that cannot be shown is reported once, not every frame;
 // it is drawn as a plain patch in its place.
 Renderer::LoadedPicture Renderer::loadPicture(const std::string& assetPath, engine::PictureStyle style) {
-  const std::string path = assetsDir_ + "/" + assetPath;
-  std::string error;
-  SurfaceHandle surface = readPicture(path, error);
-  if (!surface) {
-    engine::logError("The picture " + path + " could not be loaded: " + error);
+  return uploadPicture(decodePicture(assetsDir_ + "/" + assetPath, style), style);
+}
+
+Renderer::LoadedPicture Renderer::uploadPicture(DecodedPicture decoded, engine::PictureStyle style) {
+  if (!decoded.surface) {
+    if (!decoded.error.empty()) engine::logError(decoded.error);
     return {};
   }
-  if (style == engine::PictureStyle::SkinFigure) {
-    surface = composeSkinFigure(surface.get(), error);
-    if (!surface) {
-      engine::logError("The skin " + path + " cannot be drawn as a figure: " + error);
-      return {};
-    }
-  } else if (style == engine::PictureStyle::PixelArt) {
-    surface = onePixelPerCell(surface.get(), pixelArtCell(surface.get()));
-    if (!surface) return {};
-  }
   LoadedPicture loaded;
-  loaded.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+  loaded.texture.reset(SDL_CreateTextureFromSurface(target_, decoded.surface.get()));
   // Every picture stays crisp at any size; pixel art also keeps its cells equal.
   if (loaded.texture) SDL_SetTextureScaleMode(loaded.texture.get(), SDL_ScaleModeNearest);
-  if (style != engine::PictureStyle::Plain) loaded.art = std::move(surface);
+  if (style != engine::PictureStyle::Plain) loaded.art = std::move(decoded.surface);
   return loaded;
+}
+
+FrameAhead listFrameAhead(const engine::Scene& scene, const std::string& assetsDir) {
+  FrameAhead frame;
+  auto visit = [&](const engine::SceneObject& object) {
+    const SDL_Rect rect = pixels(object.canvasRect());
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (const engine::TextLabel* label = object.label(); label != nullptr && !label->text().empty()) {
+      const TextStyle style = labelStyle(*label, object.layoutDirection());
+      frame.texts.push_back({labelSlot(*label), textKey(label->text(), style, label->color(), rect.w, rect.h), label->text(),
+                             style, label->color(), rect.w, rect.h, nullptr});
+    }
+    if (const engine::Picture* picture = object.picture()) {
+      frame.pictures.push_back({pictureKey(*picture), assetsDir + "/" + picture->assetPath(), picture->style(), nullptr, {}});
+    }
+  };
+  visitVisible(scene.root(), visit);
+  return frame;
+}
+
+void Renderer::keepAhead(const engine::Scene& scene, FrameAhead frame) {
+  followScene(scene);
+  for (TextDrawnAhead& text : frame.texts) {
+    if (!text.drawn) continue;
+    DrawnText drawn;
+    drawn.width = text.drawn->w;
+    drawn.height = text.drawn->h;
+    drawn.texture.reset(SDL_CreateTextureFromSurface(target_, text.drawn.get()));
+    texts_.keep(text.slot, std::move(text.key), std::move(drawn));
+  }
+  for (PictureDecodedAhead& picture : frame.pictures) {
+    if (pictures_.contains(picture.key)) continue;
+    pictures_.emplace(picture.key, uploadPicture({std::move(picture.decoded), std::move(picture.error)}, picture.style));
+  }
 }
 
 const DrawnText& Renderer::textTexture(const std::string& slot, const std::string& text, const TextStyle& style,
                                        engine::Color color, int width, int height) {
-  const std::string key = text + '\x1f' + engine::toHex(color) + '\x1f' + std::to_string(style.pixelSize) +
-                          (style.bold ? "b" : "r") + std::to_string(static_cast<int>(style.alignment)) +
-                          std::to_string(static_cast<int>(style.direction)) + '\x1f' +
-                          std::to_string(width) + 'x' + std::to_string(height);
+  const std::string key = textKey(text, style, color, width, height);
   if (const DrawnText* kept = texts_.find(slot, key)) return *kept;
   DrawnText drawn;
   const TextBlock block = layOutText(fonts_, text, style, width);
@@ -354,10 +395,7 @@ const DrawnText& Renderer::textTexture(const std::string& slot, const std::strin
 
 const DrawnText& Renderer::labelTexture(const engine::TextLabel& label, const SDL_Rect& rect,
                                         engine::LayoutDirection direction) {
-  const TextStyle style{label.fontSize(), label.bold(), label.alignment(), direction};
-  char identity[32];
-  std::snprintf(identity, sizeof identity, "label %p", static_cast<const void*>(&label));
-  return textTexture(identity, label.text(), style, label.color(), rect.w, rect.h);
+  return textTexture(labelSlot(label), label.text(), labelStyle(label, direction), label.color(), rect.w, rect.h);
 }
 
 void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction) {

@@ -14,6 +14,7 @@
 #include "platform/host/OverlayState.h"
 #include "platform/render/CloseCross.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FrameAhead.h"
 #include "platform/render/Overlays.h"
 #include "platform/render/RoundedShapes.h"
 #include "platform/render/TextCache.h"
@@ -26,6 +27,10 @@ namespace render {
 // frame does; a first filled rectangle would wait for the GL driver to compile its pipeline.
 void drawBackdrop(SDL_Renderer* target, const engine::Scene& scene);
 
+// What the scene's first frame would draw slowly, listed for a worker (FrameAhead.h): its visible
+// labels' texts and its visible pictures, in the keys the renderer keeps them by.
+FrameAhead listFrameAhead(const engine::Scene& scene, const std::string& assetsDir);
+
 class Renderer {
  public:
   Renderer(SDL_Renderer* target, std::string assetsDir, FontLibrary& fonts);
@@ -34,6 +39,8 @@ class Renderer {
   void draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds = 0,
             const engine::SceneObject* pressed = nullptr);
   const TextCache& texts() const { return texts_; }
+  // Takes what a worker drew and decoded ahead for the scene's next frame into the caches.
+  void keepAhead(const engine::Scene& scene, FrameAhead frame);
   // Draws ahead, into the caches and not on the target, what the scene's objects shown or hidden
   // would draw: their texts as they stand and their pictures at the sizes they are drawn at, so that
   // a panel's first showing costs what a second does. Works for about `budget` at a time and goes
@@ -64,6 +71,7 @@ class Renderer {
   PreparedPicture preparePicture(const engine::Picture& picture, const SDL_Rect& rect);
   void drawPicture(const engine::Picture& picture, const SDL_Rect& rect);
   LoadedPicture loadPicture(const std::string& assetPath, engine::PictureStyle style);
+  LoadedPicture uploadPicture(DecodedPicture decoded, engine::PictureStyle style);
   // The pixel art grown to the size it is drawn at, made at its first draw at that size.
   SDL_Texture* pixelArtAt(const std::string& key, SDL_Surface* art, const SDL_FRect& at);
   // The picture's texture scaled to the size it is drawn at, made at its first draw at that size.

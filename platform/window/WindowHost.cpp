@@ -16,6 +16,7 @@
 #include "platform/render/FontsAhead.h"
 #include "platform/render/LoadingDots.h"
 #include "platform/render/OffscreenCanvas.h"
+#include "platform/window/FontNoteFile.h"
 #include "platform/window/StandInPerson.h"
 #include "platform/window/WindowRenderer.h"
 
@@ -73,15 +74,20 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
 
   // SDL's video starts while the process has one thread (docs/performance.md, section 6).
   render::initialiseSdl(true);
-  // The first scene is loaded before the window, so that its texts' fonts are found beside the
-  // window's making.
+  // Asked before the worker below starts: beside its start, the display's answer came up to 3 ms later.
+  const SDL_Rect size = startSize();
+  // The first scene is loaded before the window, so that its texts' fonts are found, and its texts
+  // and pictures drawn, beside the window's making.
   addScenes(runtime_, app_);
   if (const auto fault = runtime_.loadSceneNow(app_.firstScene)) throw std::runtime_error(*fault);
-  std::future<std::unique_ptr<render::FontLibrary>> fonts =
-      render::findFontsAhead(runtime_.currentScene() != nullptr ? render::visibleTexts(*runtime_.currentScene())
-                                                               : std::vector<render::TextAhead>{});
+  fontNotePath_ = fontNotePath(options);
+  notedFonts_ = readFontNote(fontNotePath_, runtime_.log());
+  const engine::Scene* first = runtime_.currentScene();
+  std::future<render::FirstFrameAhead> ahead =
+      render::prepareFirstFrame(first != nullptr ? render::visibleTexts(*first) : std::vector<render::TextAhead>{},
+                                first != nullptr ? render::listFrameAhead(*first, options.assetsDir) : render::FrameAhead{},
+                                notedFonts_);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  const SDL_Rect size = startSize();
   window_.reset(SDL_CreateWindow(app_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -99,14 +105,27 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
     render::drawBackdrop(renderer_.get(), *scene);
     SDL_RenderPresent(renderer_.get());
   }
-  fonts_ = fonts.get();
+  render::FirstFrameAhead prepared = ahead.get();
+  fonts_ = std::move(prepared.fonts);
   drawing_ = std::make_unique<render::Renderer>(renderer_.get(), options.assetsDir, *fonts_);
+  if (first != nullptr) drawing_->keepAhead(*first, std::move(prepared.frame));
 }
 
 WindowHost::~WindowHost() {
   // The scene goes while the services it talks to still exist, the drawing before its renderer.
   runtime_.endScene();
   drawing_.reset();
+  saveFontNote();
+}
+
+void WindowHost::saveFontNote() {
+  try {
+    render::FontNote note = fonts_->note();
+    if (fontCheck_.valid()) note = render::updatedNote(std::move(note), fontCheck_.get()->note());
+    writeFontNote(fontNotePath_, note, notedFonts_, runtime_.log());
+  } catch (const std::exception& failure) {
+    runtime_.log().error(std::string("The note of fonts could not be made: ") + failure.what());
+  }
 }
 
 int WindowHost::run(const std::optional<Scenario>& scenario) {
@@ -180,6 +199,7 @@ void WindowHost::frame() {
   if (drewLastFrame_) {
     drawing_->draw(*scene, shown, seconds(), pressed);
     SDL_RenderPresent(renderer_.get());
+    if (fonts_->trustsNote() && !fontCheck_.valid()) fontCheck_ = render::checkNoteAhead(notedFonts_);
     drawnChanges_ = runtime_.visibleChangeCount();
     drawnOverlays_ = overlayKey;
     drawnPressed_ = pressed;

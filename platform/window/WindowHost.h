@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "platform/host/OverlayState.h"
 #include "platform/host/Options.h"
 #include "platform/host/Scenario.h"
+#include "platform/render/FontNote.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/ServiceStack.h"
 #include "platform/window/ClipboardShare.h"
@@ -48,6 +50,7 @@ class WindowHost {
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   bool drewLastFrame() const { return drewLastFrame_; }
+  const render::FontLibrary& fonts() const { return *fonts_; }
   // How idle() would wait now: nothing for pacing (the app is busy or something animates), -1 to
   // sleep until input, or the milliseconds until the next timed wait or platform event is due.
   std::optional<int> sleepMilliseconds() const;
@@ -62,6 +65,8 @@ class WindowHost {
   bool animating() const;
   // The time on the app's clock, which the animated images are drawn from.
   double seconds() const;
+  // The fonts' note for the next start, with what fontconfig said of the note this one started from.
+  void saveFontNote();
 
   const AppDefinition& app_;
   Options options_;
@@ -76,6 +81,11 @@ class WindowHost {
   bool presentsPaceFrames_{false};
   std::unique_ptr<render::FontLibrary> fonts_;
   std::unique_ptr<render::Renderer> drawing_;
+  // The note of fonts the window started from, and fontconfig's answers for its letters, asked for
+  // once the first frame is drawn.
+  std::string fontNotePath_;
+  render::FontNote notedFonts_;
+  std::future<std::unique_ptr<render::FontLibrary>> fontCheck_;
 
   std::chrono::steady_clock::time_point frameStarted_;
   bool reloadScenes_{false};

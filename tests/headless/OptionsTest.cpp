@@ -194,6 +194,7 @@ TEST(Options, PathsComeOutWholeTakenAgainstTheCurrentFolder) {
   const Path assets = [](const host::Options& options) { return options.assetsDir; };
   const Path home = [](const host::Options& options) { return options.home; };
   const Path dataHome = [](const host::Options& options) { return options.appDataHome; };
+  const Path cacheHome = [](const host::Options& options) { return options.appCacheHome; };
   struct Case {
     const char* reason;
     std::map<std::string, std::string> variables;
@@ -213,6 +214,7 @@ TEST(Options, PathsComeOutWholeTakenAgainstTheCurrentFolder) {
       {"the data home under a relative home", {{"HOME", "me"}}, {}, dataHome, here + "/me/.local/share/modcatalog"},
       {"a relative XDG_DATA_HOME is none", {{"HOME", "/home/user"}, {"XDG_DATA_HOME", "data"}}, {}, dataHome,
        "/home/user/.local/share/modcatalog"},
+      {"the cache home under a relative home", {{"HOME", "me"}}, {}, cacheHome, here + "/me/.cache/modcatalog"},
   };
   for (const auto& [reason, variables, arguments, path, expected] : cases) {
     environment = variables;
@@ -252,6 +254,26 @@ TEST(Options, TheDataHomeFollowsTheBaseDirectoryRulesAndWithoutOneADataFolderMus
     }
     ASSERT_TRUE(std::holds_alternative<host::Options>(parsed)) << std::get<host::OptionError>(parsed).message;
     EXPECT_EQ(std::get<host::Options>(parsed).appDataHome, *dataHome);
+  }
+}
+
+TEST(Options, TheCacheHomeFollowsTheBaseDirectoryRulesAndIsNoneWithoutThem) {
+  struct Case {
+    const char* reason;
+    std::map<std::string, std::string> variables;
+    std::string cacheHome;
+  };
+  const Case cases[] = {
+      {"an absolute XDG_CACHE_HOME", {{"HOME", "/home/user"}, {"XDG_CACHE_HOME", "/cache"}}, "/cache/modcatalog"},
+      {"the home's .cache", {{"HOME", "/home/user"}}, "/home/user/.cache/modcatalog"},
+      {"a relative XDG_CACHE_HOME is none", {{"HOME", "/home/user"}, {"XDG_CACHE_HOME", "cache"}}, "/home/user/.cache/modcatalog"},
+      {"no home and no cache home", {{"XDG_DATA_HOME", "/data"}}, ""},
+  };
+  for (const auto& [reason, variables, cacheHome] : cases) {
+    environment = variables;
+    const auto parsed = parse({});
+    ASSERT_TRUE(std::holds_alternative<host::Options>(parsed)) << reason << ": " << std::get<host::OptionError>(parsed).message;
+    EXPECT_EQ(std::get<host::Options>(parsed).appCacheHome, cacheHome) << reason;
   }
 }
 
