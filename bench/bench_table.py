@@ -213,6 +213,10 @@ def main():
         f"{spread(bare, fmt_ms)} (bare SDL window, same renderer, first present)",
         f"+{spread(over, fmt_ms)}; {spread(rounds, lambda value: f'{value:.2f} ×')}",
         "≤ bare + 8 ms (median of pairs)", median(over) <= 8, "window_start")
+    first = values(lines("start_log_first.txt"), "present2_ms", "start_log_first.txt")
+    row("6 (where) window: a first start, before the app has a note of its fonts", spread(first, fmt_ms),
+        f"{spread(bare, fmt_ms)} (bare SDL window)", f"+{spread(paired(first, bare, difference, 'start_log_first.txt'), fmt_ms)}",
+        "—", None, "window_start")
     lifetime = values(lines("whole_frame_app.txt"), "median_ns", "whole_frame_app.txt")
     bare_lifetime = values(lines("first_present_bare.txt"), "median_ns", "first_present_bare.txt")
     row("6 (where) window: start to the process's end right after that frame", spread(lifetime, fmt_ns),

@@ -3,8 +3,8 @@
 // process ends right after its Nth SDL_RenderPresent has gone through (1 when N is not a number).
 // With MODCATALOG_START_LOG=FILE it also appends one line to FILE: how many threads the process had
 // when SDL's video started (more than one makes SDL's X11 start read its tables through locked
-// calls), and when the video, the renderer and each present were done, from the process's start:
-// the time to a frame without the time the process then takes to end.
+// calls), and when the video, the window, the renderer and each present were done, from the
+// process's start: the time to a frame without the time the process then takes to end.
 #include <SDL2/SDL.h>
 #include <dirent.h>
 #include <dlfcn.h>
@@ -97,6 +97,14 @@ extern "C" int SDL_Init(Uint32 flags) {
   const int result = real(flags);
   if ((flags & SDL_INIT_VIDEO) != 0) note(milliseconds("video_ready"));
   return result;
+}
+
+extern "C" SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
+  static const auto real = realFunction<SDL_Window* (*)(const char*, int, int, int, int, Uint32)>("SDL_CreateWindow");
+  note(milliseconds("window_called"));
+  SDL_Window* window = real(title, x, y, w, h, flags);
+  note(milliseconds("window_ready"));
+  return window;
 }
 
 extern "C" SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {

@@ -29,13 +29,22 @@ window_part() {
   local data
   data=$(mktemp -d)
   # The app presents its scene's background first and its whole first frame second; the probe's
-  # start log says how many threads there were at SDL's start and when each step was done.
+  # start log says how many threads there were at SDL's start and when each step was done. A start
+  # after the first finds its fonts in the note that the one before left at its end: one start that
+  # ends as a closed window does leaves it, and every round also times a first start, without one.
+  timeout -s INT 3 "$app" --data-dir "$data" >/dev/null 2>&1 || true
+  [ -f "$data/cache/fonts" ] || { echo "bench.sh: the app left no note of fonts in $data/cache" >&2; exit 1; }
   load_mark "$results/load_window_start.txt" start
   for _ in $(seq "$rounds"); do
     LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$results/start_log_app.txt" \
       "$timer" 1 --quiet -- "$app" --data-dir "$data" >>"$results/whole_frame_app.txt"
     LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=1 MODCATALOG_START_LOG="$results/start_log_bare.txt" \
       "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" >>"$results/first_present_bare.txt"
+    local first_data
+    first_data=$(mktemp -d)
+    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$results/start_log_first.txt" \
+      "$timer" 1 --quiet -- "$app" --data-dir "$first_data" >/dev/null
+    rm -rf "$first_data"
   done
   load_mark "$results/load_window_start.txt" end
 

@@ -116,6 +116,7 @@ def write_results(folder):
         "first_present_bare.txt": timer_lines([100, 100, 100]),
         "start_log_app.txt": "".join(f"threads_at_video_init=1 present1_ms=90 present2_ms={ms}\n" for ms in (120, 99, 130)),
         "start_log_bare.txt": "".join(f"threads_at_video_init=1 present1_ms={ms}\n" for ms in (100, 90, 130)),
+        "start_log_first.txt": "".join(f"threads_at_video_init=1 present1_ms=90 present2_ms={ms}\n" for ms in (125, 104, 135)),
         "idle_before.txt": "ticks=5 all_threads=40 threads=30 time=100.0\n",
         "idle_after.txt": "ticks=5 all_threads=40 threads=30 time=120.0\n",
         "idle_bare_before.txt": "ticks=3 all_threads=20 threads=20 time=100.0\n",
@@ -175,6 +176,9 @@ class Table(unittest.TestCase):
         # difference's median +9 ms misses; the lists' own medians, 120 against 100 ms, would give +20 ms.
         window = next(line for line in done.stdout.splitlines() if "first whole splash frame" in line)
         self.assertIn("| +9.00 ms / 17.80 ms; 1.10 × / 1.18 × | ≤ bare + 8 ms (median of pairs) | no |", window)
+        # A first start's rounds, 25, 14 and 5 ms over the bare window's: no target of its own.
+        first = next(line for line in done.stdout.splitlines() if "a first start, before" in line)
+        self.assertIn("| +14.00 ms / 22.80 ms | — | — |", first)
         loading = next(line for line in done.stdout.splitlines() if "loading panel: CPU" in line)
         self.assertIn("| 1.5 % of a core |", loading)
         self.assertIn("| ≤ 2 % of a core | yes |", loading)
