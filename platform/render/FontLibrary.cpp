@@ -2,10 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "platform/render/FontNote.h"
-
 #include <climits>
 #include <stdexcept>
+
+#include "platform/render/FontNote.h"
 
 namespace render {
 namespace {

@@ -24,8 +24,10 @@ std::string fontNotePath(const Options& options) {
 }
 
 render::FontNote readFontNote(const std::string& path, const engine::DebugLog& log) {
-  std::error_code missing;
-  if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, missing)) || missing) return {};
+  if (path.empty()) return {};
+  // None yet: the window's first start, or a cache that was cleared.
+  std::error_code ignored;
+  if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found) return {};
   const auto read = engine::readRegularFile(path, kLargestNote);
   if (const auto* refused = std::get_if<engine::FileRefused>(&read)) {
     log.error("The note of fonts " + path + " cannot be read: " +

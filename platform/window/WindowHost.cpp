@@ -74,8 +74,6 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
 
   // SDL's video starts while the process has one thread (docs/performance.md, section 6).
   render::initialiseSdl(true);
-  // Asked before the worker below starts: beside its start, the display's answer came up to 3 ms later.
-  const SDL_Rect size = startSize();
   // The first scene is loaded before the window, so that its texts' fonts are found, and its texts
   // and pictures drawn, beside the window's making.
   addScenes(runtime_, app_);
@@ -88,6 +86,7 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
                                 first != nullptr ? render::listFrameAhead(*first, options.assetsDir) : render::FrameAhead{},
                                 notedFonts_);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const SDL_Rect size = startSize();
   window_.reset(SDL_CreateWindow(app_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
