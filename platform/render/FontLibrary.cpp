@@ -62,11 +62,14 @@ FontLibrary::FontLibrary(const FontNote& known) {
     FcPattern* parsed = FcNameParse(reinterpret_cast<const FcChar8*>(noted.charset.c_str()));
     if (parsed == nullptr) continue;
     FcCharSet* charset = nullptr;
-    if (FcPatternGetCharSet(parsed, FC_CHARSET, 0, &charset) == FcResultMatch) charsets_[face].reset(FcCharSetCopy(charset));
+    if (FcPatternGetCharSet(parsed, FC_CHARSET, 0, &charset) == FcResultMatch) {
+      knownFaces_[face] = {std::unique_ptr<FcCharSet, CharsetDeleter>(FcCharSetCopy(charset)),
+                           std::pair{noted.bytes, noted.modifiedNanoseconds}};
+    }
     FcPatternDestroy(parsed);
   }
   for (const auto& [letter, face] : known.letters) {
-    if (face.file.empty() || charsets_.contains(face)) faceByCodepoint_.emplace(letter, face);
+    if (face.file.empty() || knownFaces_.contains(face)) faceByCodepoint_.emplace(letter, face);
   }
   trustsNote_ = !faceByCodepoint_.empty();
   if (!trustsNote_) startFontconfig();
@@ -106,16 +109,20 @@ const FontFace& FontLibrary::faceFor(char32_t codepoint, bool bold) {
 // The character set that fontconfig's cache holds for the face, so that covers() need not read the
 // font file to learn it.
 void FontLibrary::rememberCharset(const FontFace& face, FcPattern* font) {
-  if (face.file.empty() || charsets_.contains(face)) return;
+  if (face.file.empty() || knownFaces_.contains(face)) return;
   FcCharSet* charset = nullptr;
   if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) return;
-  charsets_[face].reset(FcCharSetCopy(charset));
+  learn(face, FcCharSetCopy(charset));
+}
+
+void FontLibrary::learn(const FontFace& face, FcCharSet* charset) {
+  knownFaces_[face] = {std::unique_ptr<FcCharSet, CharsetDeleter>(charset), faceFileStamp(face.file)};
 }
 
 bool FontLibrary::covers(const FontFace& face, char32_t codepoint) {
   if (face.file.empty()) return false;
-  auto found = charsets_.find(face);
-  if (found == charsets_.end()) {
+  auto found = knownFaces_.find(face);
+  if (found == knownFaces_.end()) {
     startFontconfig();
     FcCharSet* charset = nullptr;
     int count = 0;
@@ -125,9 +132,10 @@ bool FontLibrary::covers(const FontFace& face, char32_t codepoint) {
       if (FcPatternGetCharSet(query, FC_CHARSET, 0, &inFile) == FcResultMatch) charset = FcCharSetCopy(inFile);
       FcPatternDestroy(query);
     }
-    found = charsets_.emplace(face, charset).first;
+    learn(face, charset);
+    found = knownFaces_.find(face);
   }
-  return found->second != nullptr && FcCharSetHasChar(found->second.get(), codepoint);
+  return found->second.charset != nullptr && FcCharSetHasChar(found->second.charset.get(), codepoint);
 }
 
 TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
@@ -156,15 +164,15 @@ FontNote FontLibrary::note() const {
     }
     auto noted = note.faces.find(face);
     if (noted == note.faces.end()) {
-      const auto charset = charsets_.find(face);
-      const auto stamp = faceFileStamp(face.file);
-      if (charset == charsets_.end() || charset->second == nullptr || !stamp) continue;
+      const auto known = knownFaces_.find(face);
+      if (known == knownFaces_.end() || known->second.charset == nullptr || !known->second.stamp) continue;
       FcPattern* only = FcPatternCreate();
-      FcPatternAddCharSet(only, FC_CHARSET, charset->second.get());
+      FcPatternAddCharSet(only, FC_CHARSET, known->second.charset.get());
       FcChar8* text = FcNameUnparse(only);
       FcPatternDestroy(only);
       if (text == nullptr) continue;
-      noted = note.faces.emplace(face, NotedFace{reinterpret_cast<const char*>(text), stamp->first, stamp->second}).first;
+      const auto [bytes, modified] = *known->second.stamp;
+      noted = note.faces.emplace(face, NotedFace{reinterpret_cast<const char*>(text), bytes, modified}).first;
       FcStrFree(text);
     }
     note.letters.emplace(letter, face);

@@ -8,11 +8,13 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/render/FontconfigLease.h"
 #include "platform/render/SdlHandles.h"
@@ -47,9 +49,11 @@ class FontLibrary {
   FontNote note() const;
   // Whether some letter's face came from a note rather than from fontconfig.
   bool trustsNote() const { return trustsNote_; }
+  bool fontconfigStarted() const { return fontconfig_.has_value(); }
 
  private:
   void rememberCharset(const FontFace& face, FcPattern* font);
+  void learn(const FontFace& face, FcCharSet* charset);
   void startFontconfig();
 
   // First, so that it goes last: the character sets below are fontconfig's.
@@ -59,7 +63,13 @@ class FontLibrary {
   struct CharsetDeleter {
     void operator()(FcCharSet* charset) const { FcCharSetDestroy(charset); }
   };
-  std::map<FontFace, std::unique_ptr<FcCharSet, CharsetDeleter>> charsets_;
+  // A face's character set, and the size and time of its file when the set was learned: a note
+  // keeps that stamp, so that a file replaced while the window ran is not taken for the one noted.
+  struct KnownFace {
+    std::unique_ptr<FcCharSet, CharsetDeleter> charset;
+    std::optional<std::pair<std::uint64_t, std::int64_t>> stamp;
+  };
+  std::map<FontFace, KnownFace> knownFaces_;
   struct FontFile {
     SdlMemory bytes;
     std::size_t size{0};

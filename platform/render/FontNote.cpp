@@ -12,6 +12,9 @@ namespace {
 // The first line of a note; a note of another form is not read, and the next one replaces it.
 constexpr std::string_view kHeading = "modcatalog fonts 1";
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+// A font file this large is none that a note names: each face is read whole into memory.
+constexpr std::uint64_t kLargestFace = 256ULL * 1024 * 1024;
+constexpr std::string_view kCharsetStart = ":charset=";
 
 template <typename Number>
 bool readNumber(std::string_view& text, Number& value, int base = 10) {
@@ -26,6 +29,33 @@ bool readNumber(std::string_view& text, Number& value, int base = 10) {
 bool startsWith(std::string_view& line, std::string_view word) {
   if (!line.starts_with(word)) return false;
   line.remove_prefix(word.size());
+  return true;
+}
+
+// A character set as fontconfig writes one: ranges and code points in hex, rising, apart and within
+// Unicode. Checked before fontconfig reads it, so that a note that is not one cannot make it fill
+// the same ranges over and over.
+bool isCharset(std::string_view text) {
+  if (!text.starts_with(kCharsetStart)) return false;
+  text.remove_prefix(kCharsetStart.size());
+  std::int64_t last = -1;
+  while (!text.empty()) {
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+    const std::size_t word = text.find(' ');
+    std::string_view range = text.substr(0, word);
+    text.remove_prefix(word == std::string_view::npos ? text.size() : word + 1);
+    const std::size_t dash = range.find('-');
+    std::string_view from = range.substr(0, dash);
+    if (!readNumber(from, first, 16) || !from.empty()) return false;
+    end = first;
+    if (dash != std::string_view::npos) {
+      std::string_view to = range.substr(dash + 1);
+      if (!readNumber(to, end, 16) || !to.empty()) return false;
+    }
+    if (static_cast<std::int64_t>(first) <= last || end < first || end > kLastCodePoint) return false;
+    last = end;
+  }
   return true;
 }
 
@@ -50,7 +80,7 @@ std::string parseLines(std::string_view text, Parsed& parsed) {
       continue;
     }
     if (charsetDue) {
-      if (!startsWith(line, "charset ") || !line.starts_with(":charset=")) return fault;
+      if (!startsWith(line, "charset ") || !isCharset(line)) return fault;
       parsed.faces.back().second.charset = std::string(line);
       charsetDue = false;
       continue;
@@ -59,7 +89,7 @@ std::string parseLines(std::string_view text, Parsed& parsed) {
       FontFace face;
       NotedFace noted;
       if (!readNumber(line, noted.bytes) || !readNumber(line, noted.modifiedNanoseconds) || !readNumber(line, face.index) ||
-          face.index < 0 || !line.starts_with('/')) {
+          face.index < 0 || noted.bytes > kLargestFace || !line.starts_with('/')) {
         return fault;
       }
       face.file = std::string(line);

@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -20,12 +21,21 @@ void collect(const engine::SceneObject& object, std::vector<TextAhead>& texts) {
 
 // A new thread starts on the CPU of the thread that made it and shares it until the scheduler moves
 // it, some milliseconds later: beside the worker, the window's making ran 2 to 4 ms slower. The
-// worker leaves that CPU to the window at once, where there is another it may run on.
+// worker leaves that CPU to the window at once where at least two others are left to it; with only
+// one, a busy one would hold the worker up while the window's CPU waits for it idle.
 void leaveCpu(int cpu) {
   cpu_set_t allowed;
   if (cpu < 0 || cpu >= CPU_SETSIZE || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  if (!CPU_ISSET(cpu, &allowed) || CPU_COUNT(&allowed) < 3) return;
   CPU_CLR(cpu, &allowed);
-  if (CPU_COUNT(&allowed) > 0) sched_setaffinity(0, sizeof allowed, &allowed);
+  sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
+// Laid out for its letters only when the frame does not draw it anyway.
+bool drawnAhead(const TextAhead& text, const FrameAhead& frame) {
+  return std::ranges::any_of(frame.texts, [&text](const TextDrawnAhead& drawn) {
+    return drawn.utf8 == text.utf8 && drawn.style == text.style && drawn.width == text.width;
+  });
 }
 
 }  // namespace
@@ -42,7 +52,9 @@ std::future<FirstFrameAhead> prepareFirstFrame(std::vector<TextAhead> texts, Fra
     leaveCpu(windowCpu);
     FirstFrameAhead ahead{std::make_unique<FontLibrary>(known), std::move(frame)};
     // Laid out once for the faces, the open fonts and their glyph metrics that the drawing reuses.
-    for (const TextAhead& text : texts) layOutText(*ahead.fonts, text.utf8, text.style, text.width);
+    for (const TextAhead& text : texts) {
+      if (!drawnAhead(text, ahead.frame)) layOutText(*ahead.fonts, text.utf8, text.style, text.width);
+    }
     drawFrameAhead(*ahead.fonts, ahead.frame);
     return ahead;
   };

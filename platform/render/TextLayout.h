@@ -50,6 +50,7 @@ struct TextStyle {
   // A paragraph reads in the direction of its first strong letter; one with none (a lone arrow, a
   // number) reads in the layout's, so that an arrow in a mirrored layout turns with it.
   engine::LayoutDirection direction{engine::LayoutDirection::LeftToRight};
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 std::u32string decodeUtf8(std::string_view text);

@@ -7,6 +7,7 @@
 #include <future>
 #include <iostream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "platform/host/BackKey.h"
@@ -117,10 +118,27 @@ WindowHost::~WindowHost() {
   saveFontNote();
 }
 
+// Once the first frame is up, so that fontconfig's start is not in the way of it.
+void WindowHost::askFontconfigAboutTheNote() {
+  fontCheckAsked_ = true;
+  try {
+    fontCheck_ = render::checkNoteAhead(notedFonts_);
+  } catch (const std::system_error& failure) {
+    runtime_.log().error(std::string("The note of fonts cannot be checked: ") + failure.what());
+  }
+}
+
 void WindowHost::saveFontNote() {
   try {
     render::FontNote note = fonts_->note();
-    if (fontCheck_.valid()) note = render::updatedNote(std::move(note), fontCheck_.get()->note());
+    if (fontCheck_.valid()) {
+      // What this window found itself is noted even when the check failed.
+      try {
+        note = render::updatedNote(std::move(note), fontCheck_.get()->note());
+      } catch (const std::exception& failure) {
+        runtime_.log().error(std::string("The note of fonts could not be checked: ") + failure.what());
+      }
+    }
     writeFontNote(fontNotePath_, note, notedFonts_, runtime_.log());
   } catch (const std::exception& failure) {
     runtime_.log().error(std::string("The note of fonts could not be made: ") + failure.what());
@@ -198,12 +216,12 @@ void WindowHost::frame() {
   if (drewLastFrame_) {
     drawing_->draw(*scene, shown, seconds(), pressed);
     SDL_RenderPresent(renderer_.get());
-    if (fonts_->trustsNote() && !fontCheck_.valid()) fontCheck_ = render::checkNoteAhead(notedFonts_);
     drawnChanges_ = runtime_.visibleChangeCount();
     drawnOverlays_ = overlayKey;
     drawnPressed_ = pressed;
     drawnAnimationStep_ = animationStep;
     redraw_ = false;
+    if (!fontCheckAsked_ && fonts_->trustsNote()) askFontconfigAboutTheNote();
   } else if (scene != nullptr) {
     // A frame with nothing new to draw draws ahead what the scene's other panels will need, a few
     // milliseconds at a time, so that each panel's first showing is as quick as its next.

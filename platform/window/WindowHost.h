@@ -65,6 +65,7 @@ class WindowHost {
   bool animating() const;
   // The time on the app's clock, which the animated images are drawn from.
   double seconds() const;
+  void askFontconfigAboutTheNote();
   // The fonts' note for the next start, with what fontconfig said of the note this one started from.
   void saveFontNote();
 
@@ -86,6 +87,7 @@ class WindowHost {
   std::string fontNotePath_;
   render::FontNote notedFonts_;
   std::future<std::unique_ptr<render::FontLibrary>> fontCheck_;
+  bool fontCheckAsked_{false};
 
   std::chrono::steady_clock::time_point frameStarted_;
   bool reloadScenes_{false};

@@ -1,11 +1,13 @@
 // The note of fonts: its text read back as written, faces whose files changed left out with their
 // letters, texts that are not a note refused with a reason, a library made from a note drawing its
-// letters in the noted faces and finding the others through fontconfig, and fontconfig's check of a
-// note correcting what no longer holds.
+// letters in the noted faces and starting fontconfig only for the others, and fontconfig's check of
+// a note correcting what no longer holds.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FontNote.h"
@@ -48,26 +50,63 @@ TEST(FontNoteTest, ANoteReadsBackAsItWasWritten) {
 }
 
 TEST(FontNoteTest, AFaceWhoseFileChangedIsLeftOutWithItsLetters) {
+  namespace fs = std::filesystem;
+  const InstalledFaces faces = installedFaces();
+  struct Case {
+    const char* reason;
+    std::function<void(const std::string& file)> change;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"an unchanged file", [](const std::string&) {}, true},
+      {"a file grown", [](const std::string& file) { std::ofstream(file, std::ios::app) << "grown"; }, false},
+      {"a file of the same size written later",
+       [](const std::string& file) { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1)); }, false},
+      {"a file removed", [](const std::string& file) { fs::remove(file); }, false},
+      {"a folder in the file's place",
+       [](const std::string& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       },
+       false},
+  };
+  for (const auto& [reason, change, kept] : cases) {
+    const testing_support::ScratchDirectory scratch;
+    const std::string copy = scratch.path() + "/copy of the face.ttf";
+    fs::copy_file(faces.regular.file, copy);
+    render::FontNote note = noteOf({{U'A', true}});
+    const auto stamp = render::faceFileStamp(copy);
+    ASSERT_TRUE(stamp) << reason;
+    const render::FontFace copied{copy, faces.regular.index};
+    note.faces[copied] = {note.faces.begin()->second.charset, stamp->first, stamp->second};
+    note.letters[{U'B', false}] = copied;
+    change(copy);
+    const render::FontNote read = render::parseNote(render::noteText(note)).note;
+    EXPECT_EQ(read.faces.contains(copied), kept) << reason;
+    EXPECT_EQ(read.letters.contains({U'B', false}), kept) << reason;
+    EXPECT_EQ(read.letters.at({U'A', true}), faces.bold) << reason;
+  }
+}
+
+// The character set was learned from the file as it was: a file replaced since is not noted as if
+// the set were its own.
+TEST(FontNoteTest, AFaceChangedWhileTheLibraryRanIsNotNotedAsItIsNow) {
   const testing_support::ScratchDirectory scratch;
   const InstalledFaces faces = installedFaces();
-  const std::string copy = scratch.path() + "/copy of the face.ttf";
+  const std::string copy = scratch.path() + "/face.ttf";
   std::filesystem::copy_file(faces.regular.file, copy);
-  render::FontNote note = noteOf({{U'A', true}});
   const auto stamp = render::faceFileStamp(copy);
   ASSERT_TRUE(stamp);
   const render::FontFace copied{copy, faces.regular.index};
-  note.faces[copied] = {note.faces.begin()->second.charset, stamp->first, stamp->second};
+  render::FontNote note = noteOf({{U'A', false}});
+  note.faces[copied] = {note.faces.at(faces.regular).charset, stamp->first, stamp->second};
   note.letters[{U'B', false}] = copied;
-  ASSERT_EQ(render::parseNote(render::noteText(note)).note, note);
 
-  std::ofstream(copy, std::ios::app) << "grown";
-  const render::FontNote read = render::parseNote(render::noteText(note)).note;
-  EXPECT_FALSE(read.faces.contains(copied));
-  EXPECT_FALSE(read.letters.contains({U'B', false}));
-  EXPECT_EQ(read.letters.at({U'A', true}), faces.bold);
-
-  std::filesystem::remove(copy);
-  EXPECT_FALSE(render::parseNote(render::noteText(note)).note.letters.contains({U'B', false}));
+  const render::FontLibrary fonts(note);
+  std::ofstream(copy, std::ios::app) << "a newer version";
+  const render::FontNote next = render::parseNote(render::noteText(fonts.note())).note;
+  EXPECT_FALSE(next.letters.contains({U'B', false}));
+  EXPECT_TRUE(next.letters.contains({U'A', false}));
 }
 
 TEST(FontNoteTest, ATextThatIsNotANoteIsRefusedWithItsReason) {
@@ -92,6 +131,14 @@ TEST(FontNoteTest, ATextThatIsNotANoteIsRefusedWithItsReason) {
       {"a letter neither regular nor bold", heading + face + "letter 41 i 0\n", "line 4 is not a note's"},
       {"a letter with more after its face", heading + face + "letter 41 r 0 1\n", "line 4 is not a note's"},
       {"a line of another kind", heading + face + "colour 41\n", "line 4 is not a note's"},
+      {"a face larger than any font", heading + "face 300000000 20 0 /a.ttf\ncharset :charset=20\n", "line 2 is not a note's"},
+      {"a character set out of order", heading + "face 10 20 0 /a.ttf\ncharset :charset=30 20\n", "line 3 is not a note's"},
+      {"a character set's ranges over each other", heading + "face 10 20 0 /a.ttf\ncharset :charset=20-30 25\n",
+       "line 3 is not a note's"},
+      {"a range backwards", heading + "face 10 20 0 /a.ttf\ncharset :charset=30-20\n", "line 3 is not a note's"},
+      {"a letter past Unicode in a set", heading + "face 10 20 0 /a.ttf\ncharset :charset=20 110000\n",
+       "line 3 is not a note's"},
+      {"a set that is not hex", heading + "face 10 20 0 /a.ttf\ncharset :charset=zz\n", "line 3 is not a note's"},
   };
   for (const auto& [reason, text, fault] : cases) {
     const render::NoteReading reading = render::parseNote(text);
@@ -116,6 +163,29 @@ TEST(FontNoteTest, ALibraryFromANoteDrawsItsLettersInTheNotedFacesAndFindsTheOth
   EXPECT_TRUE(fonts.open(faces.bold, 20) != nullptr);
 
   EXPECT_FALSE(render::FontLibrary(render::FontNote{}).trustsNote());
+}
+
+TEST(FontNoteTest, FontconfigStartsOnlyForWhatTheNoteLacks) {
+  const InstalledFaces faces = installedFaces();
+  const render::FontNote note = noteOf({{U'A', false}, {U'A', true}});
+  struct Case {
+    const char* reason;
+    std::function<void(render::FontLibrary&)> ask;
+    bool started;
+  };
+  const Case cases[] = {
+      {"a noted letter", [](render::FontLibrary& fonts) { fonts.faceFor(U'A', true); }, false},
+      {"another letter of a noted face", [&](render::FontLibrary& fonts) { fonts.covers(faces.regular, U'z'); }, false},
+      {"a noted face opened", [&](render::FontLibrary& fonts) { fonts.open(faces.bold, 30); }, false},
+      {"a letter not noted", [](render::FontLibrary& fonts) { fonts.faceFor(U'ب', false); }, true},
+      {"a face not noted", [&](render::FontLibrary& fonts) { fonts.covers(faces.arabic, U'ب'); }, true},
+  };
+  for (const auto& [reason, ask, started] : cases) {
+    render::FontLibrary fonts(note);
+    ask(fonts);
+    EXPECT_EQ(fonts.fontconfigStarted(), started) << reason;
+  }
+  EXPECT_TRUE(render::FontLibrary(render::FontNote{}).fontconfigStarted());
 }
 
 TEST(FontNoteTest, FontconfigsCheckOfANoteCorrectsWhatNoLongerHolds) {

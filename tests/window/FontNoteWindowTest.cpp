@@ -57,6 +57,7 @@ TEST_F(FontNoteWindowTest, AWindowLeavesANoteOfItsFirstTextsFacesAndANotedFaceFo
   // Every letter noted in a face of another letter's, as a note from other fonts would be.
   render::FontNote stale = first;
   const render::FontFace other = render::FontLibrary().faceFor(U'ب', false);
+  if (first.faces.contains(other)) GTEST_SKIP() << "one installed face draws both Latin and Arabic";
   stale.faces[other] = first.faces.begin()->second;
   const auto stamp = render::faceFileStamp(other.file);
   ASSERT_TRUE(stamp);

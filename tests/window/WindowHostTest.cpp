@@ -2,7 +2,10 @@
 // a button changes the panel, Escape goes back, and an idle app stops drawing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/AdsDemo.h"
+#include "links/Share.h"
 #include "platform/render/Overlays.h"
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/services/SimulatedConsent.h"
@@ -189,7 +192,8 @@ TEST_F(WindowHostTest, WhatChangesUnderAnAdvertisementShowsWhenItCloses) {
   EXPECT_TRUE(showing("s4"));
 }
 
-// The banner and the share note lie under the advertisement: their coming and going shows nothing.
+// The banner and the share note lie under the advertisement: their coming and going shows nothing,
+// and the advertisement's closing shows everything as it then is.
 TEST_F(WindowHostTest, WhatTheAdvertisementCoversComesAndGoesWithoutAFrame) {
   auto& ads = dynamic_cast<platform::SimulatedAdvertising&>(platform::advertising());
   ads.initialize("0123456789abcdef0123456789abcdef0123456789abcdef", platform::ad_kind::initialised, true);
@@ -197,16 +201,30 @@ TEST_F(WindowHostTest, WhatTheAdvertisementCoversComesAndGoesWithoutAFrame) {
   ads.show(platform::ad_kind::interstitial);
   host->frame();
   ASSERT_TRUE(host->drewLastFrame()) << "the advertisement comes up";
-  for (const bool shown : {!ads.bannerShown(), ads.bannerShown()}) {
-    if (shown) {
-      ads.show(platform::ad_kind::bannerBottom);
-    } else {
-      ads.hide(platform::ad_kind::bannerBottom);
-    }
-    ASSERT_EQ(ads.bannerShown(), shown);
-    host->frame();
-    EXPECT_FALSE(host->drewLastFrame()) << "the banner " << (shown ? "came" : "went") << " under the advertisement";
+  Share* share = scene().findScript<Share>();
+  ASSERT_NE(share, nullptr);
+  // Each change ends with the frame that shows it, if any does.
+  struct Step {
+    const char* what;
+    std::function<void()> changeAndFrame;
+    bool drawn;
+  };
+  const Step steps[] = {
+      {"the banner comes", [&] { ads.show(platform::ad_kind::bannerBottom); host->frame(); }, false},
+      {"the banner goes", [&] { ads.hide(platform::ad_kind::bannerBottom); host->frame(); }, false},
+      {"the share note comes", [&] { share->OnShareClicked(); host->frame(); }, false},
+      {"the advertisement closes",
+       [&] {
+         testing_support::pressAtCentre(*host, render::overlay_layout::closeButton);
+         for (int i = 0; i < 3 && ads.showing(); ++i) host->frame();
+       },
+       true},
+  };
+  for (const auto& [what, changeAndFrame, drawn] : steps) {
+    changeAndFrame();
+    EXPECT_EQ(host->drewLastFrame(), drawn) << what;
   }
+  EXPECT_FALSE(ads.showing().has_value());
 }
 
 }  // namespace
