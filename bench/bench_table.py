@@ -47,6 +47,11 @@ def fmt_ms(value):
     return fmt_ns(value * 1e6)
 
 
+# A difference with its sign, a minus where the program came first.
+def signed(show):
+    return lambda value: ("+" if value >= 0 else "−") + show(abs(value))
+
+
 def spread(taken, show):
     return f"{show(median(taken))} / {show(p90(taken))}"
 
@@ -121,12 +126,12 @@ def main():
     true = values(lines("start_true.txt"), "median_ns", "start_true.txt")
     over = paired(app, true, difference, "start_app.txt")
     row("3 headless one-frame run, start to exit", spread(app, fmt_ns), f"{spread(true, fmt_ns)} (`true`)",
-        f"+{spread(over, fmt_ns)}", "≤ ref + 2 ms (median of pairs)", median(over) <= 2e6, "headless")
+        spread(over, signed(fmt_ns)), "≤ ref + 2 ms (median of pairs)", median(over) <= 2e6, "headless")
     # The floor of any C++ program: an empty main linked to the same shared libraries, in the same rounds.
     empty = values(lines("start_empty_program.txt"), "median_ns", "start_empty_program.txt")
     ours = paired(app, empty, difference, "start_app.txt")
     row("3 headless one-frame run against an empty C++ program linked like it", spread(app, fmt_ns),
-        f"{spread(empty, fmt_ns)} (empty main)", f"+{spread(ours, fmt_ns)}", "≤ ref + 1 ms (median of pairs)",
+        f"{spread(empty, fmt_ns)} (empty main)", spread(ours, signed(fmt_ns)), "≤ ref + 1 ms (median of pairs)",
         median(ours) <= 1e6, "headless")
     linked = values(lines("start_linked_empty.txt"), "median_ns", "start_linked_empty.txt")
     row("3 (where) empty main linked to the drawing's libraries", fmt_ns(median(linked)), "—", "—", "—", None,
@@ -211,11 +216,12 @@ def main():
     rounds = paired(whole, bare, ratio, "start_log_app.txt")
     row("6 window: start to the first whole splash frame (picture and texts)", spread(whole, fmt_ms),
         f"{spread(bare, fmt_ms)} (bare SDL window, same renderer, first present)",
-        f"+{spread(over, fmt_ms)}; {spread(rounds, lambda value: f'{value:.2f} ×')}",
+        f"{spread(over, signed(fmt_ms))}; {spread(rounds, lambda value: f'{value:.2f} ×')}",
         "≤ bare + 8 ms (median of pairs)", median(over) <= 8, "window_start")
     first = values(lines("start_log_first.txt"), "present2_ms", "start_log_first.txt")
     row("6 (where) window: a first start, before the app has a note of its fonts", spread(first, fmt_ms),
-        f"{spread(bare, fmt_ms)} (bare SDL window)", f"+{spread(paired(first, bare, difference, 'start_log_first.txt'), fmt_ms)}",
+        f"{spread(bare, fmt_ms)} (bare SDL window)",
+        spread(paired(first, bare, difference, "start_log_first.txt"), signed(fmt_ms)),
         "—", None, "window_start")
     lifetime = values(lines("whole_frame_app.txt"), "median_ns", "whole_frame_app.txt")
     bare_lifetime = values(lines("first_present_bare.txt"), "median_ns", "first_present_bare.txt")

@@ -116,7 +116,8 @@ def write_results(folder):
         "first_present_bare.txt": timer_lines([100, 100, 100]),
         "start_log_app.txt": "".join(f"threads_at_video_init=1 present1_ms=90 present2_ms={ms}\n" for ms in (120, 99, 130)),
         "start_log_bare.txt": "".join(f"threads_at_video_init=1 present1_ms={ms}\n" for ms in (100, 90, 130)),
-        "start_log_first.txt": "".join(f"threads_at_video_init=1 present1_ms=90 present2_ms={ms}\n" for ms in (125, 104, 135)),
+        # Quicker than the bare window in two rounds of three: 15 and 10 ms before it, then 5 ms after.
+        "start_log_first.txt": "".join(f"threads_at_video_init=1 present1_ms=90 present2_ms={ms}\n" for ms in (85, 80, 135)),
         "idle_before.txt": "ticks=5 all_threads=40 threads=30 time=100.0\n",
         "idle_after.txt": "ticks=5 all_threads=40 threads=30 time=120.0\n",
         "idle_bare_before.txt": "ticks=3 all_threads=20 threads=20 time=100.0\n",
@@ -153,10 +154,10 @@ class Table(unittest.TestCase):
             done = self.run_table(folder)
         self.assertEqual(done.returncode, 0, done.stderr)
         headless = next(line for line in done.stdout.splitlines() if "headless one-frame run" in line)
-        self.assertIn("+1.50 ms / 1.50 ms", headless)
+        self.assertIn("+1.50 ms / +1.50 ms", headless)
         self.assertTrue(headless.endswith("| yes | 1.00 → 2.00 / 2 |"), headless)
         floor = next(line for line in done.stdout.splitlines() if "against an empty C++ program" in line)
-        self.assertIn("| +700.0 µs / 860.0 µs | ≤ ref + 1 ms (median of pairs) | yes |", floor)
+        self.assertIn("| +700.0 µs / +860.0 µs | ≤ ref + 1 ms (median of pairs) | yes |", floor)
         export = next(line for line in done.stdout.splitlines() if "export of 256 MiB (read" in line)
         self.assertIn("1.00 × / 1.08 ×", export)
         # The probe's largest figure, over 16 MiB: missed.
@@ -175,10 +176,10 @@ class Table(unittest.TestCase):
         # The window's rounds: +20, +9 and 0 ms over the bare window, 1.20, 1.10 and 1.00 ×; the
         # difference's median +9 ms misses; the lists' own medians, 120 against 100 ms, would give +20 ms.
         window = next(line for line in done.stdout.splitlines() if "first whole splash frame" in line)
-        self.assertIn("| +9.00 ms / 17.80 ms; 1.10 × / 1.18 × | ≤ bare + 8 ms (median of pairs) | no |", window)
-        # A first start's rounds, 25, 14 and 5 ms over the bare window's: no target of its own.
+        self.assertIn("| +9.00 ms / +17.80 ms; 1.10 × / 1.18 × | ≤ bare + 8 ms (median of pairs) | no |", window)
+        # A first start's differences keep their sign: −10 ms in the middle, +2 ms at the 90th percentile.
         first = next(line for line in done.stdout.splitlines() if "a first start, before" in line)
-        self.assertIn("| +14.00 ms / 22.80 ms | — | — |", first)
+        self.assertIn("| −10.00 ms / +2.00 ms | — | — |", first)
         loading = next(line for line in done.stdout.splitlines() if "loading panel: CPU" in line)
         self.assertIn("| 1.5 % of a core |", loading)
         self.assertIn("| ≤ 2 % of a core | yes |", loading)
