@@ -42,7 +42,7 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::setLocalPosition(Vec3 position) {
-  const bool moved = position.x != localPosition_.x || position.y != localPosition_.y || position.z != localPosition_.z;
+  const bool moved = position != localPosition_;
   localPosition_ = position;
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, "%g,%g,%g", static_cast<double>(position.x), static_cast<double>(position.y),

@@ -32,6 +32,21 @@ class WindowHostTest : public testing_support::AppTest {
   engine::Scene& scene() { return *host->runtime().currentScene(); }
   bool showing(const char* panel) { return scene().find(panel)->activeInHierarchy(); }
 
+  // An interstitial over the panel, and the frame that brings it up.
+  platform::SimulatedAdvertising& showInterstitial() {
+    auto& ads = dynamic_cast<platform::SimulatedAdvertising&>(platform::advertising());
+    ads.initialize("0123456789abcdef0123456789abcdef0123456789abcdef", platform::ad_kind::initialised, true);
+    ads.setLoaded(platform::ad_kind::interstitial, true);
+    ads.show(platform::ad_kind::interstitial);
+    host->frame();
+    return ads;
+  }
+  // Its cross pressed, and the frames until it has closed.
+  void closeAdvertisement(const platform::SimulatedAdvertising& ads) {
+    testing_support::pressAtCentre(*host, render::overlay_layout::closeButton);
+    for (int i = 0; i < 3 && ads.showing(); ++i) host->frame();
+  }
+
   void click(const char* object) {
     const engine::Rect rect = scene().find(object)->canvasRect();
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -175,18 +190,13 @@ TEST_F(WindowHostTest, AnIdleAppStopsDrawing) {
 // An advertisement covers the whole canvas: a change of the panel under it presents nothing until
 // it closes, and the frame that shows it closed shows the change.
 TEST_F(WindowHostTest, WhatChangesUnderAnAdvertisementShowsWhenItCloses) {
-  auto& ads = dynamic_cast<platform::SimulatedAdvertising&>(platform::advertising());
-  ads.initialize("0123456789abcdef0123456789abcdef0123456789abcdef", platform::ad_kind::initialised, true);
-  ads.setLoaded(platform::ad_kind::interstitial, true);
-  ads.show(platform::ad_kind::interstitial);
-  host->frame();
+  platform::SimulatedAdvertising& ads = showInterstitial();
   ASSERT_TRUE(host->drewLastFrame()) << "the advertisement comes up";
   for (int i = 0; i < 3; ++i) host->frame();
   controller->Back(scene().find("s4"));
   host->frame();
   EXPECT_FALSE(host->drewLastFrame()) << "a frame under the advertisement was presented";
-  testing_support::pressAtCentre(*host, render::overlay_layout::closeButton);
-  for (int i = 0; i < 3 && ads.showing(); ++i) host->frame();
+  closeAdvertisement(ads);
   ASSERT_FALSE(ads.showing().has_value());
   EXPECT_TRUE(host->drewLastFrame()) << "the frame that closed it was not presented";
   EXPECT_TRUE(showing("s4"));
@@ -195,11 +205,7 @@ TEST_F(WindowHostTest, WhatChangesUnderAnAdvertisementShowsWhenItCloses) {
 // The banner and the share note lie under the advertisement: their coming and going shows nothing,
 // and the advertisement's closing shows everything as it then is.
 TEST_F(WindowHostTest, WhatTheAdvertisementCoversComesAndGoesWithoutAFrame) {
-  auto& ads = dynamic_cast<platform::SimulatedAdvertising&>(platform::advertising());
-  ads.initialize("0123456789abcdef0123456789abcdef0123456789abcdef", platform::ad_kind::initialised, true);
-  ads.setLoaded(platform::ad_kind::interstitial, true);
-  ads.show(platform::ad_kind::interstitial);
-  host->frame();
+  platform::SimulatedAdvertising& ads = showInterstitial();
   ASSERT_TRUE(host->drewLastFrame()) << "the advertisement comes up";
   Share* share = scene().findScript<Share>();
   ASSERT_NE(share, nullptr);
@@ -215,8 +221,7 @@ TEST_F(WindowHostTest, WhatTheAdvertisementCoversComesAndGoesWithoutAFrame) {
       {"the share note comes", [&] { share->OnShareClicked(); host->frame(); }, false},
       {"the advertisement closes",
        [&] {
-         testing_support::pressAtCentre(*host, render::overlay_layout::closeButton);
-         for (int i = 0; i < 3 && ads.showing(); ++i) host->frame();
+         closeAdvertisement(ads);
        },
        true},
   };
