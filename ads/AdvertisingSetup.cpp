@@ -7,8 +7,7 @@
 #include "catalog/ModConfig.h"
 #include "platform/engine/Runtime.h"
 #include "platform/services/Platform.h"
-#include "state/AdsDemoFields.h"
-#include "state/FlagWatch.h"
+#include "state/SharedState.h"
 
 using engine::logInfo;
 
@@ -76,6 +75,7 @@ void AdvertisingSetup::registerReceivers() {
   bannerEvents_ = service.setBannerCallbacks(*this);
   interstitialEvents_ = service.setInterstitialCallbacks(*this);
   rewardedVideoEvents_ = service.setRewardedVideoCallbacks(*this);
+  followRewardedVideo();
 }
 
 void AdvertisingSetup::cacheFirstAds() {
@@ -132,43 +132,41 @@ void AdvertisingSetup::onInterstitialLoaded(bool isPrecache) {
 
 void AdvertisingSetup::onInterstitialFailedToLoad() {
   logInfo("onInterstitialFailedToLoad");
-  state::AdsDemoFields::interIsShow = true;
+  state::AdsDemo::interIsShow = true;
   owner_.startTask(cacheInter());
 }
 
 void AdvertisingSetup::onInterstitialShowFailed() {
   logInfo("onInterstitialShowFailed");
-  state::AdsDemoFields::interIsShow = true;
+  state::AdsDemo::interIsShow = true;
 }
 
 void AdvertisingSetup::onInterstitialShown() {}
 
 void AdvertisingSetup::onInterstitialClosed() {
-  state::AdsDemoFields::interIsShow = true;
+  state::AdsDemo::interIsShow = true;
   platform::advertising().cache(platform::ad_kind::interstitial);
 }
 
 void AdvertisingSetup::onInterstitialClicked() { logInfo("onInterstitialClicked"); }
 void AdvertisingSetup::onInterstitialExpired() { logInfo("onInterstitialExpired"); }
-void AdvertisingSetup::setRewardedVideoReady(bool ready) {
-  if (rewardedVideoReady == ready) return;
-  rewardedVideoReady = ready;
-  state::FlagWatch::announce(rewardedVideoReady);
+void AdvertisingSetup::followRewardedVideo() {
+  rewardedVideoReady = platform::advertising().isReady(platform::ad_kind::rewardedVideo);
 }
 
 void AdvertisingSetup::onRewardedVideoLoaded(bool) {
-  setRewardedVideoReady(true);
+  followRewardedVideo();
   logInfo("onRewardedVideoLoaded");
 }
 
 void AdvertisingSetup::onRewardedVideoFailedToLoad() {
-  setRewardedVideoReady(false);
+  followRewardedVideo();
   logInfo("onRewardedVideoFailedToLoad");
   owner_.startTask(cacheReward());
 }
 
 void AdvertisingSetup::onRewardedVideoShowFailed() {
-  setRewardedVideoReady(false);
+  followRewardedVideo();
   logInfo("onRewardedVideoShowFailed");
 }
 
@@ -180,14 +178,13 @@ void AdvertisingSetup::onRewardedVideoFinished(double amount, std::string name) 
 }
 
 void AdvertisingSetup::onRewardedVideoClosed(bool finished) {
-  // The video is used up once it closes; the page under it reads so until the next has loaded.
-  setRewardedVideoReady(false);
+  followRewardedVideo();
   platform::advertising().cache(platform::ad_kind::rewardedVideo);
   logInfo(std::string("onRewardedVideoClosed. Finished - ") + (finished ? "True" : "False"));
 }
 
 void AdvertisingSetup::onRewardedVideoExpired() {
-  setRewardedVideoReady(false);
+  followRewardedVideo();
   logInfo("onRewardedVideoExpired");
 }
 void AdvertisingSetup::onRewardedVideoClicked() { logInfo("onRewardedVideoClicked"); }

@@ -14,6 +14,7 @@
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/ConsentManager.h"
 #include "platform/services/Subscription.h"
+#include "state/Shared.h"
 
 namespace ads {
 
@@ -22,10 +23,11 @@ class AdvertisingSetup : public platform::BannerListener,
                          public platform::RewardedVideoListener,
                          public platform::PermissionListener {
  public:
-  // Whether the service holds a rewarded video ready to show, as its events last told (loaded, and
-  // not since closed, failed or expired); each change is announced to its watches (state::FlagWatch),
-  // so that a video page can say when there is none yet.
-  static constinit inline bool rewardedVideoReady{false};
+  // Whether the service holds a rewarded video ready to show, as the service itself answers at each
+  // set-up of the receivers and at each of its rewarded-video events, so that a controller made after
+  // a scene load reads what the service holds and not what the last controller's events told; its
+  // watches learn of each change (state::FlagWatch), so that a video page can say when there is none.
+  static inline state::Flag rewardedVideoReady{"AdvertisingSetup.rewardedVideoReady", false};
 
   // `appKey` is read at each set-up; `payForFinishedVideo` runs when a rewarded video finishes.
   AdvertisingSetup(const engine::Script& owner, const std::string_view& appKey,
@@ -79,7 +81,7 @@ class AdvertisingSetup : public platform::BannerListener,
   void accessCoarseLocationResponse(int result) override;
 
  private:
-  static void setRewardedVideoReady(bool ready);
+  static void followRewardedVideo();
 
   void registerReceivers();
 

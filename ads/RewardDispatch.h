@@ -7,13 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "state/Shared.h"
+
 namespace ads {
 
 class RewardDispatch {
  public:
   struct Claim {
     // Set while the claim waits for a video; the dispatch clears it before paying.
-    bool* waiting;
+    state::Flag* waiting;
     std::function<void()> pay;
   };
 

@@ -74,8 +74,8 @@ void AdsDemo::onCreated() { advertising_.requestPermissions(); }
 
 void AdsDemo::onStart() {
   consent_.start();
-  ads = false;
-  interIsShow = false;
+  state::AdsDemo::ads = false;
+  state::AdsDemo::interIsShow = false;
   installBar_.reset();
   saveskin = std::make_unique<SaveSkin>();
 }
@@ -89,24 +89,22 @@ void AdsDemo::start2scene() {
   navigation_.showHomePanel();
 }
 
-void AdsDemo::isSkinFalse() { state::SaveSkinFields::stopWaiting(); }
+void AdsDemo::isSkinFalse() { state::SaveSkin::stopWaiting(); }
 
 // A finished video pays for the install first, then for the lowest-numbered waiting skin. The notice
 // follows the gallery's report that the skin was stored, so a failed save shows none.
 std::vector<ads::RewardDispatch::Claim> AdsDemo::rewardClaims() {
-  const auto notice = [this] { Toast(); };
-  std::vector<ads::RewardDispatch::Claim> claims{{&isDown, [this, notice] {
+  const auto notice = whileAlive([this] { Toast(); });
+  std::vector<ads::RewardDispatch::Claim> claims{{&state::AdsDemo::isDown, [this, notice] {
                                                startTask(load());
                                                startTask(saveskin->save1(notice));
                                                Back(navigation_.panel(app::Panel::installBar));
                                              }}};
-  const std::array<bool*, 5> waiting{&SaveSkin::isSkin1, &SaveSkin::isSkin2, &SaveSkin::isSkin3, &SaveSkin::isSkin4,
-                                     &SaveSkin::isSkin5};
   const std::array<engine::FrameTask (SaveSkin::*)(SaveSkin::WhenStored), 5> saves{
       &SaveSkin::save1, &SaveSkin::save2, &SaveSkin::save3, &SaveSkin::save4, &SaveSkin::save5};
-  for (std::size_t skin = 0; skin < waiting.size(); ++skin) {
+  for (std::size_t skin = 0; skin < saves.size(); ++skin) {
     const app::Panel panel = app::panelOfSkin(static_cast<int>(skin) + 1);
-    claims.push_back({waiting[skin], [this, notice, save = saves[skin], panel] {
+    claims.push_back({state::SaveSkin::waitingFlag(static_cast<int>(skin) + 1), [this, notice, save = saves[skin], panel] {
                         startTask((saveskin.get()->*save)(notice));
                         Back(navigation_.panel(panel));
                       }});

@@ -3,7 +3,7 @@
 // advertising service and the order of reward claims (ads/), and the install bar (install/). What
 // the scene files, buttons, tests and other scripts know it by stays here as thin forwarding
 // members: the handlers by their fixed names, the reference fields the scene sets, and the shared
-// static state (its flags from state::AdsDemoFields).
+// static state (its flags are state::AdsDemo's).
 #pragma once
 
 #include <memory>
@@ -22,15 +22,15 @@
 #include "install/InstallBar.h"
 #include "platform/engine/Elements.h"
 #include "platform/engine/ScriptOf.h"
-#include "state/AdsDemoFields.h"
+#include "state/SharedState.h"
 
 class SaveSkin;
 
-class AdsDemo : public engine::ScriptOf<AdsDemo>, public state::AdsDemoFields {
+class AdsDemo : public engine::ScriptOf<AdsDemo> {
  public:
-  // The flags `ads`, `interIsShow`, `isDown`, `LoadA` and `A` come with the base. The key is copied
-  // from the configuration record at constant initialisation, so that no read from any file can
-  // find it unset; it is the controller's alone, handed to its advertising parts.
+  // The controller's flags are shared state (state::AdsDemo). The key is copied from the
+  // configuration record at constant initialisation, so that no read from any file can find it
+  // unset; nothing writes it, and it is the controller's alone, handed to its advertising parts.
   static constinit inline std::string_view appKey{ModConfig::ironsourse};
 
   AdsDemo();
@@ -85,7 +85,7 @@ class AdsDemo : public engine::ScriptOf<AdsDemo>, public state::AdsDemoFields {
   void BackSkin() { navigation_.BackSkin(); }
   void isSkinFalse();
   // A handler as well as the gate that panel changes and direct saves use.
-  void showInterstitial() { state::AdsDemoFields::showInterstitial(); }
+  void showInterstitial() { state::AdsDemo::showInterstitial(); }
 
   // Notice.
   void Toast() { notice_.Toast(); }

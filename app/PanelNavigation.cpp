@@ -1,7 +1,7 @@
 #include "app/PanelNavigation.h"
 
-#include "state/AdsDemoFields.h"
-#include "state/SelectModFields.h"
+#include "state/SharedState.h"
+#include "state/SharedState.h"
 
 namespace app {
 
@@ -13,28 +13,28 @@ void PanelNavigation::Back(engine::SceneObject* scene) {
 }
 
 void PanelNavigation::LoadScene(engine::SceneObject* scene) {
-  state::AdsDemoFields::interIsShow = false;
-  if (state::AdsDemoFields::ads) {
+  state::AdsDemo::interIsShow = false;
+  if (state::AdsDemo::ads) {
     owner_.startTask(loadScene(scene));
-    state::AdsDemoFields::showInterstitial();
-    state::AdsDemoFields::ads = false;
+    state::AdsDemo::showInterstitial();
+    state::AdsDemo::ads = false;
   } else {
     Back(scene);
-    state::AdsDemoFields::ads = true;
+    state::AdsDemo::ads = true;
   }
 }
 
 engine::FrameTask PanelNavigation::loadScene(engine::SceneObject* sc) {
-  co_await engine::waitUntil([] { return state::AdsDemoFields::interIsShow; });
+  co_await engine::waitUntil([]() -> bool { return state::AdsDemo::interIsShow; });
   Back(sc);
-  state::AdsDemoFields::interIsShow = false;
+  state::AdsDemo::interIsShow = false;
   co_await engine::waitSeconds(0.1);
 }
 
 void PanelNavigation::BackSkin() {
-  if (state::SelectModFields::SKIN < 1 || state::SelectModFields::SKIN > 5) return;
+  if (state::SelectMod::SKIN < 1 || state::SelectMod::SKIN > 5) return;
   panel(Panel::skinVideo)->setActive(false);
-  panel(panelOfSkin(state::SelectModFields::SKIN))->setActive(true);
+  panel(panelOfSkin(state::SelectMod::SKIN))->setActive(true);
 }
 
 void PanelNavigation::showReadyPage() {

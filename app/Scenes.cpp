@@ -9,13 +9,11 @@
 #include "platform/InstallPaths.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
-#include "skins/SaveSkin.h"
-#include "skins/SelectMod.h"
+#include "state/Shared.h"
+#include "state/SharedState.h"
 
 namespace app {
 namespace {
-
-const char* bit(bool value) { return value ? "1" : "0"; }
 
 std::string visiblePanels(const engine::Scene* scene) {
   if (scene == nullptr || scene->buildNumber() != 2) return "-";
@@ -56,11 +54,9 @@ std::string stateLine(const engine::Runtime& runtime) {
   const engine::Scene* scene = runtime.currentScene();
   std::string line = "scene=" + (scene ? std::to_string(scene->buildNumber()) : std::string("-"));
   line += " panel=" + visiblePanels(scene);
-  line += " MOD=" + std::to_string(SelectMod::MOD) + " SKIN=" + std::to_string(SelectMod::SKIN);
-  const bool skins[] = {SaveSkin::isSkin1, SaveSkin::isSkin2, SaveSkin::isSkin3, SaveSkin::isSkin4, SaveSkin::isSkin5};
-  for (int i = 0; i < 5; ++i) line += " isSkin" + std::to_string(i + 1) + "=" + bit(skins[i]);
-  line += std::string(" ads=") + bit(AdsDemo::ads) + " interIsShow=" + bit(AdsDemo::interIsShow) +
-          " isDown=" + bit(AdsDemo::isDown) + " LoadA=" + bit(AdsDemo::LoadA);
+  state::SharedField::forEach([&line](const state::SharedField& field) {
+    if (field.traced()) line += " " + std::string(field.fieldName()) + "=" + field.text();
+  });
   return line;
 }
 

@@ -2,15 +2,15 @@
 
 #include "app/AdsDemo.h"
 #include "app/DialogBackKey.h"
-#include "app/GuideButtonCaption.h"
-#include "app/InstallBarCaptions.h"
+#include "captions/GuideButtonCaption.h"
+#include "captions/InstallBarCaptions.h"
 #include "app/InertScripts.h"
-#include "app/LocalizedLabel.h"
+#include "captions/LocalizedLabel.h"
 #include "app/SceneBackKey.h"
-#include "app/ShowOnPress.h"
+#include "links/ShowOnPress.h"
 #include "app/Splash.h"
 #include "app/Splash1.h"
-#include "app/VideoPagePrompt.h"
+#include "captions/VideoPagePrompt.h"
 #include "app/backAndroid1.h"
 #include "app/load_notad.h"
 #include "catalog/SetAbout1.h"
@@ -24,7 +24,6 @@
 #include "install/LoadFileMC_1.h"
 #include "install/LoadFileMC_2.h"
 #include "install/LoadFileMC_3.h"
-#include "install/InstallOnStart.h"
 #include "install/down.h"
 #include "links/CloseRat.h"
 #include "links/CloseRatImage.h"
@@ -70,7 +69,6 @@ const engine::ScriptRegistry& scriptCatalog() {
     scripts.add<SetSelectModName>();
     scripts.add<SetGameName>();
     scripts.add<down>();
-    scripts.add<InstallOnStart>();
     scripts.add<LoadFile>();
     scripts.add<LoadFileMC_1>();
     scripts.add<LoadFileMC_2>();

@@ -6,10 +6,11 @@
 
 #include "app/SplashTimer.h"
 #include "platform/engine/ScriptOf.h"
+#include "state/Shared.h"
 
 class Splash : public engine::ScriptOf<Splash> {
  public:
-  static constinit inline std::int32_t SceneNumber{0};
+  static inline state::Number SceneNumber{"Splash.SceneNumber", 0};
 
   static const engine::ScriptType& scriptType() {
     static const engine::ScriptType table = engine::ScriptTypeBuilder<Splash>("Splash").build();

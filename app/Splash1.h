@@ -6,10 +6,11 @@
 
 #include "app/SplashTimer.h"
 #include "platform/engine/ScriptOf.h"
+#include "state/Shared.h"
 
 class Splash1 : public engine::ScriptOf<Splash1> {
  public:
-  static constinit inline std::int32_t SceneNumber1{1};
+  static inline state::Number SceneNumber1{"Splash1.SceneNumber1", 1};
 
   static const engine::ScriptType& scriptType() {
     static const engine::ScriptType table = engine::ScriptTypeBuilder<Splash1>("Splash1").build();

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "platform/engine/Script.h"
+#include "state/Shared.h"
 
 namespace app {
 
 struct SplashTimer {
   // The script's process-wide counter and the value that lets its timer run.
-  std::int32_t& counter;
+  state::Number& counter;
   std::int32_t initialValue;
   // The value the counter is set to just before the next scene is loaded, and that scene's number.
   std::int32_t valueWhenDone;

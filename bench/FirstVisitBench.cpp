@@ -28,8 +28,8 @@ void BM_FirstVisitPaired(benchmark::State& state, const std::string& panel, bool
     state.PauseTiming();
     // A fresh app as well: a text that a panel's scripts set as it is first shown is then new too.
     auto app = bench_support::mainSceneAfterRoad();
-    SelectMod::MOD = 1;
-    SelectMod::SKIN = 1;
+    state::SelectMod::MOD = 1;
+    state::SelectMod::SKIN = 1;
     render::OffscreenCanvas canvas{std::string(platform::install_paths::assetsDir())};
     canvas.draw(app->scene(), {});
     if (drawnAhead) canvas.renderer().warmUp(app->scene(), std::chrono::seconds(60), app::textsAhead());

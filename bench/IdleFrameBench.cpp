@@ -43,7 +43,7 @@ BENCHMARK(BM_IdleMainSceneFirstPanel);
 // `skin` is the chosen skin while the panel is shown, 0 for the panels that do not depend on it.
 void stillPanel(benchmark::State& state, const std::string& panel, int skin) {
   auto app = bench_support::mainSceneAfterRoad();
-  SelectMod::SKIN = skin;
+  state::SelectMod::SKIN = skin;
   bench_support::showPanel(*app, panel);
   measureFrames(state, [&] { app->runtime().runFrame(); });
 }

@@ -35,7 +35,7 @@ struct SoftwareCanvas {
 
 std::unique_ptr<testing_support::RunningApp> busyModPage() {
   auto app = bench_support::mainSceneAfterRoad();
-  SelectMod::MOD = 1;
+  state::SelectMod::MOD = 1;
   app->device().setLanguage("ar");
   bench_support::showPanel(*app, "s3", 60);
   bench_support::showPanel(*app, "s5", 60);

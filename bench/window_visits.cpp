@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     window.frame();
     window.idle();
   }
-  SelectMod::MOD = 1;
-  SelectMod::SKIN = 1;
+  state::SelectMod::MOD = 1;
+  state::SelectMod::SKIN = 1;
   show(window, "s2");
   std::printf("resident_at_home_kib=%ld\n", residentKib());
   for (int number = 3; number <= 15; ++number) {

@@ -9,7 +9,7 @@
 #include "catalog/ModTexts.h"
 #include "platform/engine/Elements.h"
 #include "platform/engine/ScriptOf.h"
-#include "state/SelectModFields.h"
+#include "state/SharedState.h"
 
 namespace catalog {
 
@@ -24,7 +24,7 @@ class AboutParagraph : public engine::ScriptOf<Derived> {
     return engine::ScriptTypeBuilder<Derived>(std::move(name)).reference("AboutMode", &AboutParagraph::AboutMode).build();
   }
 
-  void onBecameActive() override { showAboutParagraph(AboutMode, state::SelectModFields::MOD, paragraph); }
+  void onBecameActive() override { showAboutParagraph(AboutMode, state::SelectMod::MOD, paragraph); }
 };
 
 }  // namespace catalog

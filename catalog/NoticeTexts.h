@@ -6,6 +6,6 @@
 namespace catalog {
 
 inline constexpr LocalizedText savedToGallery{"Saved to Gallery", "Загружено в галерею", "Guardado en la galería",
-                                                   "Salvo na galeria", "تم الحفظ في المعرض"};
+                                                   "Salvo na Galeria", "تم الحفظ في المعرض"};
 
 }  // namespace catalog

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneObject.h"
-#include "state/SelectModFields.h"
+#include "state/SharedState.h"
 
 const engine::ScriptType& SetScreen::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<SetScreen>("SetScreen")
@@ -26,10 +26,10 @@ void SetScreen::onBecameActive() {
   };
   for (engine::Picture* picture : {one, two, one1, two1, one2, two2}) setShown(picture, false);
   const std::array<std::pair<engine::Picture*, engine::Picture*>, 3> pairs{{{one, two}, {one1, two1}, {one2, two2}}};
-  if (state::SelectModFields::MOD >= 1 && state::SelectModFields::MOD <= 3) {
-    const auto& [first, second] = pairs[static_cast<std::size_t>(state::SelectModFields::MOD - 1)];
+  if (state::SelectMod::MOD >= 1 && state::SelectMod::MOD <= 3) {
+    const auto& [first, second] = pairs[static_cast<std::size_t>(state::SelectMod::MOD - 1)];
     setShown(first, true);
     setShown(second, true);
   }
-  engine::logInfo(std::to_string(state::SelectModFields::MOD));
+  engine::logInfo(std::to_string(state::SelectMod::MOD));
 }

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "install/ProgressFill.h"
-#include "state/AdsDemoFields.h"
-#include "state/FlagWatch.h"
+#include "state/SharedState.h"
 
 namespace install {
 
@@ -13,32 +12,29 @@ InstallBar::InstallBar(const engine::Script& owner, engine::Image* const& bar, e
     : owner_(owner), bar_(bar), buttonLabel_(buttonLabel), pages_(std::move(pages)) {}
 
 void InstallBar::reset() {
-  state::AdsDemoFields::isDown = false;
-  state::AdsDemoFields::LoadA = true;
-  state::FlagWatch::announce(state::AdsDemoFields::LoadA);
+  state::AdsDemo::isDown = false;
+  state::AdsDemo::LoadA = true;
 }
 
 void InstallBar::LoadingFile() {
-  if (state::AdsDemoFields::LoadA) {
-    state::AdsDemoFields::isDown = true;
+  if (state::AdsDemo::LoadA) {
+    state::AdsDemo::isDown = true;
     pages_.showVideoPage();
     return;
   }
   pages_.showReadyPage();
-  state::AdsDemoFields::LoadA = true;
-  state::FlagWatch::announce(state::AdsDemoFields::LoadA);
+  state::AdsDemo::LoadA = true;
 }
 
 void InstallBar::loadFile() {
   owner_.startTask(load());
-  state::AdsDemoFields::isDown = false;
+  state::AdsDemo::isDown = false;
 }
 
 engine::FrameTask InstallBar::load() {
   co_await install::fillInHundredSteps(bar_);
   if (buttonLabel_ != nullptr) buttonLabel_->setText("INSTALL");
-  state::AdsDemoFields::LoadA = false;
-  state::FlagWatch::announce(state::AdsDemoFields::LoadA);
+  state::AdsDemo::LoadA = false;
 }
 
 }  // namespace install

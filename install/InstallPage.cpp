@@ -5,7 +5,6 @@
 #include "install/InstallLabel.h"
 #include "install/ProgressFill.h"
 #include "platform/engine/Runtime.h"
-#include "state/FlagWatch.h"
 
 void InstallPage::LoadingFile() {
   if (!completed()) {
@@ -20,5 +19,4 @@ engine::FrameTask InstallPage::load() {
   whenFull();
   if (btnText != nullptr) btnText->setText(rules_.localisedLabel ? std::string(install::installLabel.now()) : "INSTALL");
   completed() = true;
-  state::FlagWatch::announce(completed());
 }

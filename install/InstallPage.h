@@ -8,6 +8,7 @@
 
 #include "platform/engine/Elements.h"
 #include "platform/engine/Script.h"
+#include "state/Shared.h"
 
 class InstallPage : public engine::Script {
  public:
@@ -30,7 +31,7 @@ class InstallPage : public engine::Script {
   };
   explicit InstallPage(Rules rules) : rules_(rules) {}
   // The class's own completion flag.
-  virtual bool& completed() const = 0;
+  virtual state::Flag& completed() const = 0;
   // What the page does besides its label when the bar is full.
   virtual void whenFull() {}
 

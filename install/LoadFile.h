@@ -4,11 +4,12 @@
 #pragma once
 
 #include "install/InstallPage.h"
+#include "state/Shared.h"
 #include "platform/engine/ScriptOf.h"
 
 class LoadFile : public engine::ScriptOf<LoadFile, InstallPage> {
  public:
-  static constinit inline bool A{false};
+  static inline state::Flag A{"LoadFile.A", false};
 
   LoadFile();
   static const engine::ScriptType& scriptType();
@@ -17,6 +18,6 @@ class LoadFile : public engine::ScriptOf<LoadFile, InstallPage> {
   engine::Image* grey{nullptr};
 
  protected:
-  bool& completed() const override { return A; }
+  state::Flag& completed() const override { return A; }
   void whenFull() override;
 };

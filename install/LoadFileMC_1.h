@@ -3,15 +3,16 @@
 #pragma once
 
 #include "install/InstallPage.h"
+#include "state/Shared.h"
 #include "platform/engine/ScriptOf.h"
 
 class LoadFileMC_1 : public engine::ScriptOf<LoadFileMC_1, InstallPage> {
  public:
-  static constinit inline bool A{false};
+  static inline state::Flag A{"LoadFileMC_1.A", false};
 
   LoadFileMC_1();
   static const engine::ScriptType& scriptType();
 
  protected:
-  bool& completed() const override { return A; }
+  state::Flag& completed() const override { return A; }
 };

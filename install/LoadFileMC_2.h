@@ -3,15 +3,16 @@
 #pragma once
 
 #include "install/InstallPage.h"
+#include "state/Shared.h"
 #include "platform/engine/ScriptOf.h"
 
 class LoadFileMC_2 : public engine::ScriptOf<LoadFileMC_2, InstallPage> {
  public:
-  static constinit inline bool A{false};
+  static inline state::Flag A{"LoadFileMC_2.A", false};
 
   LoadFileMC_2();
   static const engine::ScriptType& scriptType();
 
  protected:
-  bool& completed() const override { return A; }
+  state::Flag& completed() const override { return A; }
 };

@@ -3,15 +3,16 @@
 #pragma once
 
 #include "install/InstallPage.h"
+#include "state/Shared.h"
 #include "platform/engine/ScriptOf.h"
 
 class LoadFileMC_3 : public engine::ScriptOf<LoadFileMC_3, InstallPage> {
  public:
-  static constinit inline bool A{false};
+  static inline state::Flag A{"LoadFileMC_3.A", false};
 
   LoadFileMC_3();
   static const engine::ScriptType& scriptType();
 
  protected:
-  bool& completed() const override { return A; }
+  state::Flag& completed() const override { return A; }
 };

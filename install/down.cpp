@@ -4,7 +4,7 @@
 #include "platform/services/AssetCopy.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Storage.h"
-#include "state/SelectModFields.h"
+#include "state/SharedState.h"
 
 const engine::ScriptType& down::scriptType() {
   static const engine::ScriptType table =
@@ -13,7 +13,7 @@ const engine::ScriptType& down::scriptType() {
 }
 
 void down::OpenFile1() {
-  switch (state::SelectModFields::MOD) {
+  switch (state::SelectMod::MOD) {
     case 3: startTask(BeginDownloadingContent3()); break;
     case 2: startTask(BeginDownloadingContent2()); break;
     case 1: startTask(BeginDownloadingContent1()); break;

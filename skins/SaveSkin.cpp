@@ -9,7 +9,7 @@
 #include "platform/services/AssetCopy.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Storage.h"
-#include "state/AdsDemoFields.h"
+#include "state/SharedState.h"
 
 namespace {
 constexpr std::string_view kAlbum = "Skins Minecraft";
@@ -32,21 +32,21 @@ const engine::ScriptType& SaveSkin::scriptType() {
 }
 
 void SaveSkin::saveDirectly(engine::FrameTask save) {
-  if (state::AdsDemoFields::ads) {
-    state::AdsDemoFields::showInterstitial();
-    state::AdsDemoFields::ads = false;
+  if (state::AdsDemo::ads) {
+    state::AdsDemo::showInterstitial();
+    state::AdsDemo::ads = false;
   } else {
-    state::AdsDemoFields::ads = true;
+    state::AdsDemo::ads = true;
   }
   startTask(std::move(save));
 }
 
-void SaveSkin::SaveSkinToGallery1() { saveDirectly(save1([this] { Toast(); })); }
-void SaveSkin::SaveSkinToGallery2() { saveDirectly(save2([this] { Toast(); })); }
-void SaveSkin::SaveSkinToGallery3() { saveDirectly(save3([this] { Toast(); })); }
-void SaveSkin::SaveSkinToGallery4() { saveDirectly(save4([this] { Toast(); })); }
-void SaveSkin::SaveSkinToGallery5() { saveDirectly(save5([this] { Toast(); })); }
-void SaveSkin::SaveSkinToGallery6() { saveDirectly(save6([this] { Toast(); })); }
+void SaveSkin::SaveSkinToGallery1() { saveDirectly(save1(whileAlive([this] { Toast(); }))); }
+void SaveSkin::SaveSkinToGallery2() { saveDirectly(save2(whileAlive([this] { Toast(); }))); }
+void SaveSkin::SaveSkinToGallery3() { saveDirectly(save3(whileAlive([this] { Toast(); }))); }
+void SaveSkin::SaveSkinToGallery4() { saveDirectly(save4(whileAlive([this] { Toast(); }))); }
+void SaveSkin::SaveSkinToGallery5() { saveDirectly(save5(whileAlive([this] { Toast(); }))); }
+void SaveSkin::SaveSkinToGallery6() { saveDirectly(save6(whileAlive([this] { Toast(); }))); }
 
 engine::FrameTask SaveSkin::save1(WhenStored whenStored) {
   return saveToGallery(ModConfig::Skin1, {"SAVE ONE", "SAVE TWO", "SAVE THREE", {}}, std::move(whenStored));

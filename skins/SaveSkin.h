@@ -1,9 +1,9 @@
 // Saving skin pictures to the photo gallery, in the album "Skins Minecraft": six save tasks, one per
 // skin slot of the catalogue, that any script may run; six direct-save handlers that take part in
 // the interstitial alternation; a notice of this script's own; and the copy of "furn.mcpack" to
-// private storage. The class also owns the five flags that mark skins waiting for a rewarded video
-// (from state::SaveSkinFields); the reward dispatch reads and clears them, this class never does. A notice follows only a save
-// that the gallery reported stored: a failed save is in the log and shows nothing.
+// private storage. The five flags that mark skins waiting for a rewarded video are shared state
+// (state::SaveSkin), which this class never reads. A notice follows only a save that the gallery
+// reported stored: a failed save is in the log and shows nothing.
 #pragma once
 
 #include <functional>
@@ -11,9 +11,9 @@
 
 #include "platform/engine/Elements.h"
 #include "platform/engine/ScriptOf.h"
-#include "state/SaveSkinFields.h"
+#include "state/SharedState.h"
 
-class SaveSkin : public engine::ScriptOf<SaveSkin>, public state::SaveSkinFields {
+class SaveSkin : public engine::ScriptOf<SaveSkin> {
  public:
   // What a caller does once the gallery has stored the image; nothing happens after a failure.
   using WhenStored = std::function<void()>;

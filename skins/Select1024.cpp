@@ -12,4 +12,4 @@ const engine::ScriptType& Select1024::scriptType() {
   return table;
 }
 
-void Select1024::onBecameActive() { skins::showOnly({a1024, b1024, c1024}, SelectMod::MOD); }
+void Select1024::onBecameActive() { skins::showOnly({a1024, b1024, c1024}, state::SelectMod::MOD); }

@@ -1,6 +1,6 @@
 #include "skins/SelectMod.h"
 
-#include "state/SaveSkinFields.h"
+#include "state/SharedState.h"
 
 const engine::ScriptType& SelectMod::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<SelectMod>("SelectMod")
@@ -17,30 +17,30 @@ const engine::ScriptType& SelectMod::scriptType() {
   return table;
 }
 
-void SelectMod::onStart() { MOD = 1; }
+void SelectMod::onStart() { state::SelectMod::MOD = 1; }
 
-void SelectMod::mod1() { MOD = 1; }
-void SelectMod::mod2() { MOD = 2; }
-void SelectMod::mod3() { MOD = 3; }
-void SelectMod::mod4() { MOD = 4; }
+void SelectMod::mod1() { state::SelectMod::MOD = 1; }
+void SelectMod::mod2() { state::SelectMod::MOD = 2; }
+void SelectMod::mod3() { state::SelectMod::MOD = 3; }
+void SelectMod::mod4() { state::SelectMod::MOD = 4; }
 
 void SelectMod::skin1() {
-  SKIN = 1;
-  state::SaveSkinFields::isSkin1 = true;
+  state::SelectMod::SKIN = 1;
+  state::SaveSkin::isSkin1 = true;
 }
 void SelectMod::skin2() {
-  SKIN = 2;
-  state::SaveSkinFields::isSkin2 = true;
+  state::SelectMod::SKIN = 2;
+  state::SaveSkin::isSkin2 = true;
 }
 void SelectMod::skin3() {
-  SKIN = 3;
-  state::SaveSkinFields::isSkin3 = true;
+  state::SelectMod::SKIN = 3;
+  state::SaveSkin::isSkin3 = true;
 }
 void SelectMod::skin4() {
-  SKIN = 4;
-  state::SaveSkinFields::isSkin4 = true;
+  state::SelectMod::SKIN = 4;
+  state::SaveSkin::isSkin4 = true;
 }
 void SelectMod::skin5() {
-  SKIN = 5;
-  state::SaveSkinFields::isSkin5 = true;
+  state::SelectMod::SKIN = 5;
+  state::SaveSkin::isSkin5 = true;
 }

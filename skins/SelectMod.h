@@ -1,11 +1,11 @@
-// The buttons that pick a mod and a skin, with the two shared numbers that hold the pick (MOD, SKIN,
-// from state::SelectModFields). Picking a skin also marks it as waiting for a rewarded video.
+// The buttons that pick a mod and a skin: they write the two shared numbers that hold the pick
+// (state::SelectMod). Picking a skin also marks it as waiting for a rewarded video.
 #pragma once
 
 #include "platform/engine/ScriptOf.h"
-#include "state/SelectModFields.h"
+#include "state/SharedState.h"
 
-class SelectMod : public engine::ScriptOf<SelectMod>, public state::SelectModFields {
+class SelectMod : public engine::ScriptOf<SelectMod> {
  public:
   static const engine::ScriptType& scriptType();
 

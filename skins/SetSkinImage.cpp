@@ -18,6 +18,6 @@ const engine::ScriptType& SetSkinImage::scriptType() {
 }
 
 void SetSkinImage::onBecameActive() {
-  skins::showOnly({one, one1, one2, one3, one4}, SelectMod::SKIN);
-  engine::logInfo(std::to_string(SelectMod::SKIN));
+  skins::showOnly({one, one1, one2, one3, one4}, state::SelectMod::SKIN);
+  engine::logInfo(std::to_string(state::SelectMod::SKIN));
 }

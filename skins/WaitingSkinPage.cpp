@@ -1,7 +1,7 @@
 #include "skins/WaitingSkinPage.h"
 
-#include "state/SaveSkinFields.h"
-#include "state/SelectModFields.h"
+#include "state/SharedState.h"
+#include "state/SharedState.h"
 
 namespace {
 constexpr std::string_view kChosenSkinWaits = "chosenSkinWaits";
@@ -16,7 +16,7 @@ const engine::ScriptType& WaitingSkinPage::scriptType() {
 }
 
 void WaitingSkinPage::onBecameActive() {
-  if (shown == kChosenSkinWaits) state::SaveSkinFields::startWaiting(state::SelectModFields::SKIN);
+  if (shown == kChosenSkinWaits) state::SaveSkin::startWaiting(state::SelectMod::SKIN);
 }
 
-void WaitingSkinPage::onBecameInactive() { state::SaveSkinFields::stopWaiting(); }
+void WaitingSkinPage::onBecameInactive() { state::SaveSkin::stopWaiting(); }

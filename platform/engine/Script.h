@@ -3,6 +3,9 @@
 // steps they need and never call each other's. A script made by code and not placed gets no steps.
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "platform/engine/FrameTask.h"
 #include "platform/engine/ScriptType.h"
 #include "platform/engine/TaskScheduler.h"
@@ -32,6 +35,15 @@ class Script {
   void cancelTask(TaskId id) const;
   void cancelTasks() const;
 
+  // `call` wrapped so that it runs only while this script lives: for an answer from a service that
+  // may come after the script's scene has ended and the script is gone, which then does nothing.
+  template <class Call>
+  auto whileAlive(Call call) const {
+    return [life = std::weak_ptr<const Script* const>(life_), call = std::move(call)](auto&&... arguments) {
+      if (!life.expired()) call(std::forward<decltype(arguments)>(arguments)...);
+    };
+  }
+
  protected:
   virtual void onCreated() {}
   virtual void onBecameActive() {}
@@ -51,6 +63,8 @@ class Script {
   friend class Lifecycle;
   friend class SceneObject;
   SceneObject* object_{nullptr};
+  // Ends with the script, and with it every call that whileAlive wrapped.
+  std::shared_ptr<const Script* const> life_{std::make_shared<const Script* const>(this)};
   bool created_{false};
   bool active_{false};
   bool started_{false};

@@ -90,6 +90,9 @@ class AdvertisingService {
   [[nodiscard]] virtual Subscription setRewardedVideoCallbacks(RewardedVideoListener& listener) = 0;
 
   virtual bool canShow(int kind) = 0;
+  // As canShow, but a question about the service's state for a page to read, not an operation of
+  // the app's: it leaves no trace of a call.
+  virtual bool isReady(int kind) const = 0;
   virtual bool canShow(int kind, std::string_view placement) = 0;
   virtual void show(int kind) = 0;
   virtual void show(int kind, std::string_view placement) = 0;

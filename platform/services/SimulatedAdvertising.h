@@ -58,6 +58,7 @@ class SimulatedAdvertising final : public AdvertisingService {
   Subscription setRewardedVideoCallbacks(RewardedVideoListener& listener) override;
   bool canShow(int kind) override;
   bool canShow(int kind, std::string_view placement) override;
+  bool isReady(int kind) const override { return available(kind); }
   void show(int kind) override;
   void show(int kind, std::string_view placement) override;
   void hide(int kind) override;

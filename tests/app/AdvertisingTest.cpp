@@ -14,7 +14,7 @@ TEST_F(MainSceneTest, FailedLoadsAreAskedForAgainTenSecondsLater) {
   const auto loads = app().linesWith("api ads load");
   EXPECT_EQ(loads, (std::vector<std::string>{"5.500 api ads load 3", "5.500 api ads load 128", "16.000 api ads load 3",
                                              "16.000 api ads load 128"}));
-  EXPECT_TRUE(AdsDemo::interIsShow) << "a failed interstitial load opens the gate";
+  EXPECT_TRUE(state::AdsDemo::interIsShow) << "a failed interstitial load opens the gate";
 }
 
 TEST_F(MainSceneTest, APrecachedInterstitialWritesTheZendoryLineFirst) {

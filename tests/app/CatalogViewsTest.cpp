@@ -30,7 +30,7 @@ class CatalogViewsTest : public MainSceneTest {
   std::string textOf(const char* object) { return app().object(object).label()->text(); }
   bool visible(const char* object) { return app().object(object).activeInHierarchy(); }
   void showModPage(int mod, const char* language) {
-    SelectMod::MOD = mod;
+    state::SelectMod::MOD = mod;
     app().device().setLanguage(language);
     controller().Back(panel(3));
     controller().Back(panel(5));
@@ -125,7 +125,7 @@ TEST_F(CatalogViewsTest, TheSkinViewShowsTheChosenSkinAndLogsItsNumber) {
   controller().Back(panel(14));
   EXPECT_EQ(app().traceOf("log"), std::vector<std::string>{"15.000 log 0"});
   for (int k = 1; k <= 5; ++k) EXPECT_FALSE(app().object("chosenSkin" + std::to_string(k)).activeSelf());
-  SelectMod::SKIN = 4;
+  state::SelectMod::SKIN = 4;
   controller().Back(panel(4));
   controller().Back(panel(14));
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(app().object("chosenSkin" + std::to_string(k)).activeSelf(), k == 4) << k;

@@ -48,7 +48,7 @@ TEST_F(ExportTest, TheChosenModIsCopiedAndHandedOnAndNoOtherChoiceDoesAnything) 
       {1, ModConfig::FileName1}, {2, ModConfig::FileName2}, {3, ModConfig::FileName3}, {0, {}}, {4, {}}, {-1, {}}};
   start();
   for (const auto& [mod, file] : choices) {
-    SelectMod::MOD = mod;
+    state::SelectMod::MOD = mod;
     app().clearTrace();
     exportChosen();
     if (file.empty()) {
@@ -65,7 +65,7 @@ TEST_F(ExportTest, TheChosenModIsCopiedAndHandedOnAndNoOtherChoiceDoesAnything) 
 
 TEST_F(ExportTest, ExportingAgainReplacesTheCopyByteForByteAndOpensItAgain) {
   start();
-  SelectMod::MOD = 2;
+  state::SelectMod::MOD = 2;
   exportChosen();
   std::ofstream(copyOf(ModConfig::FileName2), std::ios::binary) << "tampered";
   exportChosen();
@@ -109,7 +109,7 @@ TEST_F(ExportTest, AnAssetThatCannotBeReadIsOneLogLineWithNoCopyAndNoOpener) {
   for (const auto& [what, arrange, reason] : cases) {
     SCOPED_TRACE(what);
     start({.storage = {.assets = assets.string()}});
-    SelectMod::MOD = 1;
+    state::SelectMod::MOD = 1;
     app().clearTrace();
     {
       const auto closed = arrange();
@@ -132,7 +132,7 @@ TEST_F(ExportTest, AWriteThatFailsKeepsTheEarlierCopyEndsTheTaskAsOneErrorLineAn
                      .privateStorage = (root / "files").string(),
                      .pictures = (root / "Pictures").string(),
                      .dataRoot = root.string()}});
-  SelectMod::MOD = 3;
+  state::SelectMod::MOD = 3;
   exportChosen();
   const fs::path files = copyOf(ModConfig::FileName3).parent_path();
   struct Case {
@@ -172,7 +172,7 @@ TEST_F(ExportTest, AWriteThatFailsKeepsTheEarlierCopyEndsTheTaskAsOneErrorLineAn
 
 TEST_F(ExportTest, ATaskDiscardedWhileItWaitsReleasesItsRequestAndWritesNothing) {
   start();
-  SelectMod::MOD = 1;
+  state::SelectMod::MOD = 1;
   exporter().OpenFile1();
   EXPECT_EQ(app().services().storage().requestsInFlight(), 1);
   app().runtime().loadSceneNow(2);

@@ -51,10 +51,10 @@ Page layOutPage(engine::Scene& scene, Script& script) {
 class InstallPageTest : public AppTest {
  protected:
   InstallPageTest() {
-    LoadFile::A = LoadFileMC_1::A = LoadFileMC_2::A = LoadFileMC_3::A = false;
+    for (state::Flag* completed : {&LoadFile::A, &LoadFileMC_1::A, &LoadFileMC_2::A, &LoadFileMC_3::A}) *completed = false;
     for (int scene : {11, 16, 21}) app.runtime().addScene(scene, [](engine::Scene&) {});
   }
-  ~InstallPageTest() override { LoadFile::A = LoadFileMC_1::A = LoadFileMC_2::A = LoadFileMC_3::A = false; }
+  ~InstallPageTest() override { for (state::Flag* completed : {&LoadFile::A, &LoadFileMC_1::A, &LoadFileMC_2::A, &LoadFileMC_3::A}) *completed = false; }
 
   template <class Script>
   Script& load(Page& page) {
@@ -87,7 +87,7 @@ TEST_F(InstallPageTest, EachPageFillsInOneHundredStepsAndCompletesItsOwnWay) {
     const std::string name = test.page;
     Page page{};
     InstallPage* script = nullptr;
-    bool* completed = nullptr;
+    state::Flag* completed = nullptr;
     if (name == "LoadFile") {
       script = &load<LoadFile>(page);
       completed = &LoadFile::A;

@@ -10,18 +10,18 @@ using testing_support::MainSceneTest;
 TEST_F(MainSceneTest, TheStartUpRoadEndsWithOnlyTheFirstPanelVisible) {
   start();
   EXPECT_EQ(visiblePanels(), "s2");
-  EXPECT_TRUE(AdsDemo::LoadA);
-  EXPECT_EQ(SelectMod::MOD, 1) << "the home panel's SelectMod has started";
+  EXPECT_TRUE(state::AdsDemo::LoadA);
+  EXPECT_EQ(state::SelectMod::MOD, 1) << "the home panel's SelectMod has started";
 }
 
 TEST_F(MainSceneTest, BackShowsItsArgumentAloneAndChangesNoFlag) {
   start();
-  AdsDemo::ads = true;
-  AdsDemo::interIsShow = false;
+  state::AdsDemo::ads = true;
+  state::AdsDemo::interIsShow = false;
   controller().Back(panel(9));
   EXPECT_EQ(visiblePanels(), "s9");
-  EXPECT_TRUE(AdsDemo::ads);
-  EXPECT_FALSE(AdsDemo::interIsShow);
+  EXPECT_TRUE(state::AdsDemo::ads);
+  EXPECT_FALSE(state::AdsDemo::interIsShow);
 }
 
 TEST_F(MainSceneTest, TheFirstChangeIsImmediateAndTheSecondWaitsForTheInterstitialToClose) {
@@ -39,7 +39,7 @@ TEST_F(MainSceneTest, TheFirstChangeIsImmediateAndTheSecondWaitsForTheInterstiti
   app().runFor(0.2);
   EXPECT_EQ(visiblePanels(), "s4");
   EXPECT_TRUE(app().has("18.000 show s4")) << "the panel changes on the frame the interstitial closed";
-  EXPECT_FALSE(AdsDemo::interIsShow);
+  EXPECT_FALSE(state::AdsDemo::interIsShow);
 
   controller().LoadScene(panel(5));
   EXPECT_EQ(visiblePanels(), "s5") << "the third change is immediate again";
@@ -63,7 +63,7 @@ TEST_F(MainSceneTest, AStaleGateFromAFailedLoadDoesNotLetALaterChangeThroughEarl
   app().ads().setLoaded(3, true);
   app().ads().deliverNamed("onInterstitialFailedToLoad", {});
   app().frames(1);
-  ASSERT_TRUE(AdsDemo::interIsShow);
+  ASSERT_TRUE(state::AdsDemo::interIsShow);
   controller().LoadScene(panel(4));
   app().frames(5);
   EXPECT_EQ(visiblePanels(), "s3") << "the shown interstitial has not closed yet";
@@ -78,7 +78,7 @@ TEST_F(MainSceneTest, BackSkinReturnsToTheChosenSkinsPanelAndDoesNothingWithoutO
   controller().BackSkin();
   EXPECT_EQ(visiblePanels(), "s14") << "no skin chosen yet";
   for (int skin = 1; skin <= 5; ++skin) {
-    SelectMod::SKIN = skin;
+    state::SelectMod::SKIN = skin;
     controller().Back(panel(14));
     controller().BackSkin();
     EXPECT_EQ(visiblePanels(), "s" + std::to_string(6 + skin));

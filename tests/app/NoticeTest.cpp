@@ -18,7 +18,7 @@ TEST_F(MainSceneTest, TheNoticeShowsFromOneToThreeSecondsAfterTheCall) {
 TEST_F(MainSceneTest, TheNoticeSpeaksTheLanguageReadWhenItsTextIsSet) {
   const std::pair<const char*, const char*> languages[] = {{"ru", "Загружено в галерею"},
                                                            {"es", "Guardado en la galería"},
-                                                           {"pt", "Salvo na galeria"},
+                                                           {"pt", "Salvo na Galeria"},
                                                            {"ar", "تم الحفظ في المعرض"},
                                                            {"de", "Saved to Gallery"}};
   for (const auto& [code, text] : languages) {

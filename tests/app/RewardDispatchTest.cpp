@@ -14,16 +14,16 @@ struct Claims {
 };
 
 void setClaims(const Claims& claims) {
-  AdsDemo::isDown = claims.install;
-  SaveSkin::isSkin1 = claims.skins[0];
-  SaveSkin::isSkin2 = claims.skins[1];
-  SaveSkin::isSkin3 = claims.skins[2];
-  SaveSkin::isSkin4 = claims.skins[3];
-  SaveSkin::isSkin5 = claims.skins[4];
+  state::AdsDemo::isDown = claims.install;
+  state::SaveSkin::isSkin1 = claims.skins[0];
+  state::SaveSkin::isSkin2 = claims.skins[1];
+  state::SaveSkin::isSkin3 = claims.skins[2];
+  state::SaveSkin::isSkin4 = claims.skins[3];
+  state::SaveSkin::isSkin5 = claims.skins[4];
 }
 
 Claims currentClaims() {
-  return {AdsDemo::isDown, {SaveSkin::isSkin1, SaveSkin::isSkin2, SaveSkin::isSkin3, SaveSkin::isSkin4, SaveSkin::isSkin5}};
+  return {state::AdsDemo::isDown, {state::SaveSkin::isSkin1, state::SaveSkin::isSkin2, state::SaveSkin::isSkin3, state::SaveSkin::isSkin4, state::SaveSkin::isSkin5}};
 }
 
 TEST_F(MainSceneTest, AFinishedVideoServesExactlyOneClaimInTheirOrder) {
@@ -69,14 +69,14 @@ TEST_F(MainSceneTest, TheRewardAmountIsLoggedInItsOrdinaryDecimalForm) {
 
 TEST_F(MainSceneTest, WaitingSkinsAreServedOneVideoAtATime) {
   start();
-  SaveSkin::isSkin2 = true;
-  SaveSkin::isSkin4 = true;
+  state::SaveSkin::isSkin2 = true;
+  state::SaveSkin::isSkin4 = true;
   controller().onRewardedVideoFinished(1, "coins");
   EXPECT_EQ(visiblePanels(), "s8");
-  EXPECT_TRUE(SaveSkin::isSkin4);
+  EXPECT_TRUE(state::SaveSkin::isSkin4);
   controller().onRewardedVideoFinished(1, "coins");
   EXPECT_EQ(visiblePanels(), "s10");
-  EXPECT_FALSE(SaveSkin::isSkin4);
+  EXPECT_FALSE(state::SaveSkin::isSkin4);
 }
 
 TEST_F(MainSceneTest, AfterIsSkinFalseOnlyTheInstallCanBePaidFor) {
@@ -85,18 +85,18 @@ TEST_F(MainSceneTest, AfterIsSkinFalseOnlyTheInstallCanBePaidFor) {
   controller().isSkinFalse();
   controller().onRewardedVideoFinished(1, "coins");
   EXPECT_EQ(visiblePanels(), "s2");
-  AdsDemo::isDown = true;
+  state::AdsDemo::isDown = true;
   controller().onRewardedVideoFinished(1, "coins");
   EXPECT_EQ(visiblePanels(), "s12");
 }
 
 TEST_F(MainSceneTest, AVideoClosedBeforeItsEndPaysNothingAndAnotherIsLoaded) {
   start({{}, {.rewardOutcome = platform::RewardOutcome::Skip}});
-  SaveSkin::isSkin3 = true;
+  state::SaveSkin::isSkin3 = true;
   app().clearTrace();
   controller().showRewardedVideo();
   app().runFor(6);
-  EXPECT_TRUE(SaveSkin::isSkin3);
+  EXPECT_TRUE(state::SaveSkin::isSkin3);
   EXPECT_EQ(visiblePanels(), "s2");
   EXPECT_TRUE(app().has("20.000 log onRewardedVideoClosed. Finished - False"));
   EXPECT_TRUE(app().has("20.000 api ads load 128"));
@@ -104,14 +104,14 @@ TEST_F(MainSceneTest, AVideoClosedBeforeItsEndPaysNothingAndAnotherIsLoaded) {
 
 TEST_F(MainSceneTest, AWatchedVideoPaysForTheWaitingSkinThroughTheService) {
   start();
-  SaveSkin::isSkin1 = true;
+  state::SaveSkin::isSkin1 = true;
   app().clearTrace();
   controller().showRewardedVideo();
   EXPECT_EQ(app().trace()[0], "15.000 api ads can-show 128 rewardPlacement -> true");
   EXPECT_EQ(app().trace()[1], "15.000 api ads show 128 rewardPlacement");
   app().runFor(5.1);
   EXPECT_EQ(visiblePanels(), "s7");
-  EXPECT_FALSE(SaveSkin::isSkin1);
+  EXPECT_FALSE(state::SaveSkin::isSkin1);
   const auto closing = app().linesWith("20.000 ");
   ASSERT_GE(closing.size(), 4U);
   EXPECT_EQ(closing.front(), "20.000 event onRewardedVideoFinished 1 coins");
@@ -120,29 +120,29 @@ TEST_F(MainSceneTest, AWatchedVideoPaysForTheWaitingSkinThroughTheService) {
 
 TEST_F(MainSceneTest, NoVideoReadyMeansNothingHappensAndTheClaimsStay) {
   start({{}, {.fill = platform::AdFill::NoFill}});
-  SaveSkin::isSkin5 = true;
+  state::SaveSkin::isSkin5 = true;
   app().clearTrace();
   controller().showRewardedVideo();
   EXPECT_EQ(app().trace(), std::vector<std::string>{"15.000 api ads can-show 128 rewardPlacement -> false"});
-  EXPECT_TRUE(SaveSkin::isSkin5);
+  EXPECT_TRUE(state::SaveSkin::isSkin5);
 }
 
 TEST_F(MainSceneTest, ReloadingTheMainSceneResetsTheAdvertisingFlagsButKeepsThePicks) {
   start();
-  AdsDemo::ads = true;
-  AdsDemo::interIsShow = true;
-  AdsDemo::isDown = true;
-  AdsDemo::LoadA = false;
-  SaveSkin::isSkin4 = true;
-  SelectMod::SKIN = 4;
+  state::AdsDemo::ads = true;
+  state::AdsDemo::interIsShow = true;
+  state::AdsDemo::isDown = true;
+  state::AdsDemo::LoadA = false;
+  state::SaveSkin::isSkin4 = true;
+  state::SelectMod::SKIN = 4;
   app().runtime().loadScene(2);
   app().frames(2);
-  EXPECT_FALSE(AdsDemo::ads);
-  EXPECT_FALSE(AdsDemo::interIsShow);
-  EXPECT_FALSE(AdsDemo::isDown);
-  EXPECT_TRUE(AdsDemo::LoadA);
-  EXPECT_TRUE(SaveSkin::isSkin4);
-  EXPECT_EQ(SelectMod::SKIN, 4);
+  EXPECT_FALSE(state::AdsDemo::ads);
+  EXPECT_FALSE(state::AdsDemo::interIsShow);
+  EXPECT_FALSE(state::AdsDemo::isDown);
+  EXPECT_TRUE(state::AdsDemo::LoadA);
+  EXPECT_TRUE(state::SaveSkin::isSkin4);
+  EXPECT_EQ(state::SelectMod::SKIN, 4);
   ASSERT_NE(controller().saveskin, nullptr);
   controller().onRewardedVideoFinished(1, "coins");
   EXPECT_EQ(visiblePanels(), "s10") << "a skin waiting from before the reload is still served";

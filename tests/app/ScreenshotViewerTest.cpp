@@ -17,7 +17,7 @@ class ScreenshotViewerTest : public MainSceneTest {
   void openPageOf(int mod) {
     start();
     input_.emplace(app().runtime());
-    SelectMod::MOD = mod;
+    state::SelectMod::MOD = mod;
     controller().Back(panel(5));
     app().frames(1);
   }

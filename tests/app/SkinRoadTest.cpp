@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Captions.h"
+#include "ads/AdvertisingSetup.h"
+#include "captions/Captions.h"
 #include "catalog/ModConfig.h"
 #include "support/MainScene.h"
 
@@ -98,16 +99,35 @@ TEST_F(SkinRoadTest, AVideoPageWithoutAVideoSaysSoUntilOneLoads) {
     app().device().setLanguage(language);
     for (const std::string step : {"tap homeSkins", "tap skin2Card", "tap skin2Save"}) take(step);
     const engine::TextLabel& prompt = *app().object("skinVideoPrompt").label();
-    EXPECT_EQ(prompt.text(), app::captions::noVideoYet.now()) << language;
+    EXPECT_EQ(prompt.text(), captions::noVideoYet.now()) << language;
     take("watch");
     EXPECT_TRUE(app().linesWith("api ads show 128").empty()) << "no video to show";
 
     ASSERT_TRUE(app().services().ads().deliverNamed("onRewardedVideoLoaded", {"false"}));
     app().frames(1);
-    EXPECT_EQ(prompt.text(), app::captions::watchToSave.now()) << language << ": the page asks for the video again";
+    EXPECT_EQ(prompt.text(), captions::watchToSave.now()) << language << ": the page asks for the video again";
     take("watch");
     EXPECT_EQ(app().linesWith("api ads show 128").size(), 1U) << language << ": and the button shows it";
   }
+}
+
+// A video that loads while the main scene is loaded again reaches no controller: the new one reads
+// what the service holds when it sets up its receivers, so its video page asks for the video before
+// any load of its own has answered.
+TEST_F(SkinRoadTest, AVideoThatLoadedBetweenTwoControllersIsReadyOnTheNewOnesPage) {
+  start();
+  controller().showRewardedVideo();
+  app().runFor(5.1);
+  ASSERT_EQ(app().linesWith("api ads load 128").size(), 2U) << "the used-up video is asked for again";
+  app().runtime().loadScene(2);
+  app().clearTrace();
+  app().runFor(1);
+  ASSERT_TRUE(app().ads().isReady(platform::ad_kind::rewardedVideo)) << "loaded with no controller to hear it";
+  ASSERT_TRUE(app().linesWith("event onRewardedVideo").empty());
+  ASSERT_EQ(app().linesWith("api ads receiver rewarded").size(), 1U);
+  controller().Back(panel(14));
+  app().frames(1);
+  EXPECT_EQ(app().object("skinVideoPrompt").label()->text(), captions::watchToSave.now());
 }
 
 }  // namespace

@@ -69,13 +69,13 @@ TEST_F(SkinSaveTest, TheSaveTasksWriteTheirOwnLinesOnEitherRoad) {
 TEST_F(SkinSaveTest, DirectSavesTakeTurnsWithPanelChangesInShowingInterstitials) {
   start();
   SaveSkin& saver = placed();
-  AdsDemo::ads = false;
+  state::AdsDemo::ads = false;
   app().clearTrace();
   saver.SaveSkinToGallery4();
-  EXPECT_TRUE(AdsDemo::ads);
+  EXPECT_TRUE(state::AdsDemo::ads);
   EXPECT_TRUE(app().linesWith("api ads show 3").empty()) << "the first save of a pair shows none";
   saver.SaveSkinToGallery5();
-  EXPECT_FALSE(AdsDemo::ads);
+  EXPECT_FALSE(state::AdsDemo::ads);
   EXPECT_EQ(app().linesWith("api ads show 3").size(), 1U);
   app().frames(2);
   EXPECT_TRUE(fs::exists(galleryImage(ModConfig::Skin4)));
@@ -116,7 +116,7 @@ TEST_F(SkinSaveTest, ANoticeFollowsOnlyAStoredImage) {
     SaveSkin& saver = placed();
     app().clearTrace();
     if (test.viaVideo) {
-      SaveSkin::isSkin1 = true;
+      state::SaveSkin::isSkin1 = true;
       controller().onRewardedVideoFinished(1, "coins");
     } else {
       saver.SaveSkinToGallery1();
@@ -176,7 +176,7 @@ TEST_F(SkinSaveTest, AGalleryThatAnswersAfterTheSaveEndedStillGetsTheNoticeShown
     const platform::PlatformScope withLaterGallery(services);
     app().clearTrace();
     if (test.road == Road::PaidByAVideo) {
-      SaveSkin::isSkin1 = true;
+      state::SaveSkin::isSkin1 = true;
       controller().onRewardedVideoFinished(1, "coins");
     } else {
       saver.SaveSkinToGallery1();
@@ -187,6 +187,36 @@ TEST_F(SkinSaveTest, AGalleryThatAnswersAfterTheSaveEndedStillGetsTheNoticeShown
     app().runFor(2);
     const auto notices = app().linesWith(test.road == Road::PaidByAVideo ? "show toast" : "show skinToast");
     EXPECT_EQ(notices.size(), test.stored ? 1U : 0U) << test.name;
+  }
+}
+
+// The gallery's answer may come after the main scene has ended and its scripts are gone: the notice
+// it would have started belongs to a script that no longer lives, and nothing happens.
+TEST_F(SkinSaveTest, AGalleryThatAnswersAfterTheSceneIsGoneStartsNothing) {
+  enum class Road { Direct, PaidByAVideo };
+  for (const Road road : {Road::Direct, Road::PaidByAVideo}) {
+    start();
+    SaveSkin& saver = placed();
+    LaterGallery later;
+    platform::Services services = platform::installedServices();
+    services.gallery = &later;
+    const platform::PlatformScope withLaterGallery(services);
+    if (road == Road::PaidByAVideo) {
+      state::SaveSkin::isSkin1 = true;
+      controller().onRewardedVideoFinished(1, "coins");
+    } else {
+      saver.SaveSkinToGallery1();
+    }
+    app().runFor(1);
+    ASSERT_EQ(later.waiting(), 1);
+    app().runtime().loadScene(0);
+    app().frames(2);
+    ASSERT_EQ(app().scene().buildNumber(), 0);
+    app().clearTrace();
+    later.answer(true);
+    app().runFor(2);
+    EXPECT_TRUE(app().traceOf("show").empty()) << (road == Road::Direct ? "direct" : "paid by a video");
+    EXPECT_TRUE(app().traceOf("error").empty()) << (road == Road::Direct ? "direct" : "paid by a video");
   }
 }
 

@@ -38,8 +38,8 @@ class SpacingTest : public MainSceneTest {
   template <class Check>
   void onEveryPanel(Check check) {
     start();
-    SelectMod::MOD = 2;
-    SelectMod::SKIN = 3;
+    state::SelectMod::MOD = 2;
+    state::SelectMod::SKIN = 3;
     for (int number = 2; number <= 15; ++number) {
       controller().Back(panel(number));
       app().frames(1);

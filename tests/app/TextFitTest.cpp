@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Captions.h"
-#include "app/LocalizedLabel.h"
-#include "app/VideoPagePrompt.h"
+#include "captions/Captions.h"
+#include "captions/LocalizedLabel.h"
+#include "captions/VideoPagePrompt.h"
 #include "app/Scenes.h"
 #include "catalog/Language.h"
 #include "catalog/ModConfig.h"
@@ -85,11 +85,11 @@ std::vector<std::string> shippedTexts(engine::Scene& scene, engine::SceneObject&
   std::vector<std::string> texts{object.label()->text()};
   for (const auto& script : object.scripts()) {
     if (const auto* localized = dynamic_cast<const LocalizedLabel*>(script.get())) {
-      if (const catalog::LocalizedText* caption = app::captions::named(localized->caption)) texts.emplace_back(caption->in(language));
+      if (const catalog::LocalizedText* caption = captions::named(localized->caption)) texts.emplace_back(caption->in(language));
     }
     if (const auto* prompt = dynamic_cast<const VideoPagePrompt*>(script.get())) {
-      if (const catalog::LocalizedText* caption = app::captions::named(prompt->caption)) texts.emplace_back(caption->in(language));
-      texts.emplace_back(app::captions::noVideoYet.in(language));
+      if (const catalog::LocalizedText* caption = captions::named(prompt->caption)) texts.emplace_back(caption->in(language));
+      texts.emplace_back(captions::noVideoYet.in(language));
     }
   }
   forEachObject(scene.root(), [&](engine::SceneObject& holder) {

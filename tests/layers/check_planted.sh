@@ -38,7 +38,7 @@ skins/ShowOne.cpp|#include "../install/InstallBar.h"|includes ../install/Install
 platform/engine/Clock.cpp|#include "../../app/AdsDemo.h"|includes ../../app/AdsDemo.h, but platform/engine may not include app
 platform/engine/Clock.cpp|#include "../services/Storage.h"|includes ../services/Storage.h, but platform/engine may not include platform/services
 platform/InstallPaths.h.in|#include "engine/Scene.h"|includes engine/Scene.h, but platform may not include platform/engine
-state/AdsDemoFields.cpp|#include <catalog/ModConfig.h>|includes catalog/ModConfig.h, but state may not include catalog
+state/SharedState.cpp|#include <catalog/ModConfig.h>|includes catalog/ModConfig.h, but state may not include catalog
 links/Share.cpp|#include "../../outside.h"|includes ../../outside.h, which lies outside the source tree
 PLANTS
 exit $status

@@ -178,7 +178,7 @@ TEST(PictureSizeTest, PicturesThatPlayOneRoleAreDrawnAtOneSize) {
   for (const auto& [number, layout] : app::definition().scenes) {
     for (int mod = 1; mod <= 3; ++mod) {
       testing_support::resetSharedState();
-      SelectMod::MOD = mod;
+      state::SelectMod::MOD = mod;
       testing_support::RunningApp app;
       host::addScenes(app.runtime(), app::definition());
       app.runtime().loadSceneNow(number);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Captions.h"
+#include "captions/Captions.h"
 #include "catalog/NoticeTexts.h"
 #include "catalog/ModConfig.h"
 #include "platform/render/OffscreenCanvas.h"
@@ -28,13 +28,13 @@ std::vector<std::string> everyText() {
     for (const auto& entry : catalogue) texts.emplace_back(entry.text);
   }
   for (const catalog::LocalizedText& localized :
-       {app::captions::loading, app::captions::mods, app::captions::skins, app::captions::install, app::captions::installTitle,
-        app::captions::preview, app::captions::back, app::captions::saveToGallery, app::captions::watchToSave, app::captions::watchToInstall,
-        app::captions::watchVideo, app::captions::preparing, app::captions::ready, app::captions::openInGame, app::captions::saveNow,
-        app::captions::privacyPolicy, app::captions::share, app::captions::appSubtitle, app::captions::promise, app::captions::rateUs,
-        app::captions::rateQuestion, app::captions::close, app::captions::rateInStore, app::captions::noThanks, app::captions::dragToTurn,
-        app::captions::guides, app::captions::prepareInstall, app::captions::guideTitle, app::captions::guideSteps, app::captions::backToApp,
-        app::captions::skin1, app::captions::skin2, app::captions::skin3, app::captions::skin4, app::captions::skin5, catalog::savedToGallery}) {
+       {captions::loading, captions::mods, captions::skins, captions::install, captions::installTitle,
+        captions::preview, captions::back, captions::saveToGallery, captions::watchToSave, captions::watchToInstall,
+        captions::watchVideo, captions::preparing, captions::ready, captions::openInGame, captions::saveNow,
+        captions::privacyPolicy, captions::share, captions::appSubtitle, captions::promise, captions::rateUs,
+        captions::rateQuestion, captions::close, captions::rateInStore, captions::noThanks, captions::dragToTurn,
+        captions::guides, captions::prepareInstall, captions::guideTitle, captions::guideSteps, captions::backToApp,
+        captions::skin1, captions::skin2, captions::skin3, captions::skin4, captions::skin5, catalog::savedToGallery}) {
     for (auto language : {catalog::Language::English, catalog::Language::Russian, catalog::Language::Spanish, catalog::Language::Portuguese,
                           catalog::Language::Arabic}) {
       texts.emplace_back(localized.in(language));

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "app/SharedState.h"
+#include "state/Shared.h"
 
 namespace testing_support {
 
-void resetSharedState() { app::resetSharedState(); }
+void resetSharedState() { state::SharedField::resetAll(); }
 
 namespace {
 

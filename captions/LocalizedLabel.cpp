@@ -1,7 +1,7 @@
-#include "app/LocalizedLabel.h"
+#include "captions/LocalizedLabel.h"
 
-#include "app/CaptionText.h"
-#include "app/Captions.h"
+#include "captions/CaptionText.h"
+#include "captions/Captions.h"
 
 #include <string>
 
@@ -11,12 +11,12 @@ const engine::ScriptType& LocalizedLabel::scriptType() {
   static const engine::ScriptType table =
       engine::ScriptTypeBuilder<LocalizedLabel>("LocalizedLabel")
           .textSetting("caption", &LocalizedLabel::caption,
-                       [](const std::string& name) { return app::captions::named(name) != nullptr; })
+                       [](const std::string& name) { return captions::named(name) != nullptr; })
           .build();
   return table;
 }
 
 void LocalizedLabel::onBecameActive() {
-  const catalog::LocalizedText* chosen = app::captions::named(caption);
-  if (chosen != nullptr) app::showCaption(object()->label(), chosen->now());
+  const catalog::LocalizedText* chosen = captions::named(caption);
+  if (chosen != nullptr) captions::showCaption(object()->label(), chosen->now());
 }

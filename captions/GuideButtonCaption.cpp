@@ -1,10 +1,11 @@
-#include "app/GuideButtonCaption.h"
+#include "captions/GuideButtonCaption.h"
 
 #include <map>
+#include <string>
 #include <string_view>
 
-#include "app/CaptionText.h"
-#include "app/Captions.h"
+#include "captions/CaptionText.h"
+#include "captions/Captions.h"
 #include "install/InstallLabel.h"
 #include "install/LoadFile.h"
 #include "install/LoadFileMC_2.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-const bool* completionOf(std::string_view page) {
-  static const std::map<std::string_view, const bool*> flags{
+const state::Flag* completionOf(std::string_view page) {
+  static const std::map<std::string_view, const state::Flag*> flags{
       {"LoadFile", &LoadFile::A}, {"LoadFileMC_2", &LoadFileMC_2::A}, {"LoadFileMC_3", &LoadFileMC_3::A}};
   const auto found = flags.find(page);
   return found == flags.end() ? nullptr : found->second;
@@ -31,10 +32,16 @@ const engine::ScriptType& GuideButtonCaption::scriptType() {
   return table;
 }
 
-const bool* GuideButtonCaption::followed() const { return completionOf(page); }
+const state::SharedField* GuideButtonCaption::followed() const { return completionOf(page); }
 
 void GuideButtonCaption::show() const {
-  const bool* completed = completionOf(page);
-  if (completed == nullptr) return;
-  app::showCaption(object()->label(), *completed ? install::installLabel.now() : app::captions::prepareInstall.now());
+  const state::Flag* completed = completionOf(page);
+  engine::TextLabel* label = object()->label();
+  if (completed == nullptr || label == nullptr) return;
+  if (!*completed) {
+    captions::showCaption(label, captions::prepareInstall.now());
+  } else if (label->text().empty() || label->text() == captions::prepareInstall.now()) {
+    // Only a label that the page's completion has not written yet.
+    label->setText(std::string(install::installLabel.now()));
+  }
 }

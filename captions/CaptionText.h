@@ -6,8 +6,8 @@
 
 #include "platform/engine/Elements.h"
 
-namespace app {
+namespace captions {
 
 void showCaption(engine::TextLabel* label, std::string_view text);
 
-}  // namespace app
+}  // namespace captions

@@ -1,4 +1,4 @@
-#include "app/ShowOnPress.h"
+#include "links/ShowOnPress.h"
 
 #include "platform/engine/SceneObject.h"
 

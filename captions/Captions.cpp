@@ -1,8 +1,8 @@
-#include "app/Captions.h"
+#include "captions/Captions.h"
 
 #include <map>
 
-namespace app::captions {
+namespace captions {
 
 const LocalizedText* named(std::string_view name) {
   static const std::map<std::string_view, const LocalizedText*> byName{
@@ -20,7 +20,6 @@ const LocalizedText* named(std::string_view name) {
       {"watchVideo", &watchVideo},
       {"noVideoYet", &noVideoYet},
       {"preparing", &preparing},
-      {"pleaseWait", &pleaseWait},
       {"readyToInstall", &readyToInstall},
       {"ready", &ready},
       {"openInGame", &openInGame},
@@ -42,6 +41,7 @@ const LocalizedText* named(std::string_view name) {
       {"prepareInstall", &prepareInstall},
       {"guideTitle", &guideTitle},
       {"guideSteps", &guideSteps},
+      {"installInGame", &installInGame},
       {"backToApp", &backToApp},
       {"skin1", &skin1},
       {"skin2", &skin2},
@@ -53,4 +53,4 @@ const LocalizedText* named(std::string_view name) {
   return found == byName.end() ? nullptr : found->second;
 }
 
-}  // namespace app::captions
+}  // namespace captions

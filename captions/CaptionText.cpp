@@ -1,11 +1,11 @@
-#include "app/CaptionText.h"
+#include "captions/CaptionText.h"
 
 #include <string>
 
-namespace app {
+namespace captions {
 
 void showCaption(engine::TextLabel* label, std::string_view text) {
   if (label != nullptr && label->text() != text) label->setText(std::string(text));
 }
 
-}  // namespace app
+}  // namespace captions

@@ -4,7 +4,7 @@
 
 #include "catalog/Language.h"
 
-namespace app::captions {
+namespace captions {
 
 using catalog::LocalizedText;
 
@@ -39,7 +39,6 @@ inline constexpr LocalizedText watchVideo{"Watch video", "Посмотреть �
                                           "مشاهدة الفيديو"};
 inline constexpr LocalizedText preparing{"Preparing the mod…", "Подготовка мода…", "Preparando el mod…",
                                          "Preparando o mod…", "جارٍ تجهيز المود…"};
-inline constexpr LocalizedText pleaseWait{"Please wait…", "Подождите…", "Un momento…", "Aguarde…", "يرجى الانتظار…"};
 inline constexpr LocalizedText readyToInstall{"The mod is ready to install", "Мод готов к установке",
                                               "El mod está listo para instalar", "O mod está pronto para instalar",
                                               "المود جاهز للتثبيت"};
@@ -85,16 +84,19 @@ inline constexpr LocalizedText prepareInstall{"Get the mod ready", "Подгот
 inline constexpr LocalizedText guideTitle{"Installing in Minecraft", "Установка в Minecraft", "Instalando en Minecraft",
                                           "Instalando no Minecraft", "التثبيت في Minecraft"};
 inline constexpr LocalizedText guideSteps{
-    "1. Minecraft opens and imports the mod.\n2. Create a world, open its settings and turn the mod on under "
+    "1. Press “Install in Minecraft”: Minecraft opens and imports the mod.\n2. Create a world, open its settings and turn the mod on under "
     "Add-Ons.\n3. Play and find the new blocks in your inventory.",
-    "1. Minecraft откроется и импортирует мод.\n2. Создайте мир, откройте его настройки и включите мод в разделе "
+    "1. Нажмите «Установить в Minecraft»: Minecraft откроется и импортирует мод.\n2. Создайте мир, откройте его настройки и включите мод в разделе "
     "«Дополнения».\n3. Играйте и найдите новые блоки в инвентаре.",
-    "1. Minecraft se abre e importa el mod.\n2. Crea un mundo, abre sus ajustes y activa el mod en "
+    "1. Pulsa «Instalar en Minecraft»: Minecraft se abre e importa el mod.\n2. Crea un mundo, abre sus ajustes y activa el mod en "
     "Complementos.\n3. Juega y busca los bloques nuevos en tu inventario.",
-    "1. O Minecraft abre e importa o mod.\n2. Crie um mundo, abra as configurações e ative o mod em "
+    "1. Toque em “Instalar no Minecraft”: o Minecraft abre e importa o mod.\n2. Crie um mundo, abra as configurações e ative o mod em "
     "Complementos.\n3. Jogue e encontre os novos blocos no inventário.",
-    "1. تفتح Minecraft وتستورد المود.\n2. أنشئ عالمًا، وافتح إعداداته، وفعّل المود من قسم الإضافات.\n3. العب "
+    "1. اضغط «تثبيت في Minecraft»: تفتح Minecraft وتستورد المود.\n2. أنشئ عالمًا، وافتح إعداداته، وفعّل المود من قسم الإضافات.\n3. العب "
     "وابحث عن الكتل الجديدة في مخزونك."};
+// The guide scenes' button that hands the mod to the game.
+inline constexpr LocalizedText installInGame{"Install in Minecraft", "Установить в Minecraft", "Instalar en Minecraft",
+                                             "Instalar no Minecraft", "تثبيت في Minecraft"};
 inline constexpr LocalizedText backToApp{"Back to the app", "Вернуться в приложение", "Volver",
                                          "Voltar ao app", "العودة إلى التطبيق"};
 inline constexpr LocalizedText skin1{"Skin 1", "Скин 1", "Skin 1", "Skin 1", "المظهر 1"};
@@ -106,4 +108,4 @@ inline constexpr LocalizedText skin5{"Skin 5", "Скин 5", "Skin 5", "Skin 5",
 // A caption by its name above, for scene files; null for a name that is not a caption.
 const LocalizedText* named(std::string_view name);
 
-}  // namespace app::captions
+}  // namespace captions

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/FlagCaption.h"
+#include "captions/FlagCaption.h"
 
-class VideoPagePrompt : public app::FlagCaption<VideoPagePrompt> {
+class VideoPagePrompt : public captions::FlagCaption<VideoPagePrompt> {
  public:
   static const engine::ScriptType& scriptType();
 
@@ -16,6 +16,6 @@ class VideoPagePrompt : public app::FlagCaption<VideoPagePrompt> {
   std::string caption;
 
  protected:
-  const bool* followed() const override;
+  const state::SharedField* followed() const override;
   void show() const override;
 };

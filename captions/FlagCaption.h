@@ -8,18 +8,18 @@
 #include "platform/engine/ScriptOf.h"
 #include "state/FlagWatch.h"
 
-namespace app {
+namespace captions {
 
 template <class Derived>
 class FlagCaption : public engine::ScriptOf<Derived> {
  protected:
   // The flag the caption follows; null for none.
-  virtual const bool* followed() const = 0;
+  virtual const state::SharedField* followed() const = 0;
   // Puts the caption for the flag as it is now on the labels.
   virtual void show() const = 0;
 
   void onBecameActive() override {
-    if (const bool* flag = followed()) watch_.emplace(*flag, [this] { show(); });
+    if (const state::SharedField* flag = followed()) watch_.emplace(*flag, [this] { show(); });
     show();
   }
   void onBecameInactive() override { watch_.reset(); }
@@ -28,4 +28,4 @@ class FlagCaption : public engine::ScriptOf<Derived> {
   std::optional<state::FlagWatch> watch_;
 };
 
-}  // namespace app
+}  // namespace captions
