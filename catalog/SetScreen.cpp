@@ -1,11 +1,9 @@
 #include "catalog/SetScreen.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
+#include "catalog/ShowOne.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/SceneObject.h"
 #include "state/SharedState.h"
 
 const engine::ScriptType& SetScreen::scriptType() {
@@ -21,15 +19,6 @@ const engine::ScriptType& SetScreen::scriptType() {
 }
 
 void SetScreen::onBecameActive() {
-  const auto setShown = [](engine::Picture* picture, bool shown) {
-    if (picture != nullptr) picture->object().setActive(shown);
-  };
-  for (engine::Picture* picture : {one, two, one1, two1, one2, two2}) setShown(picture, false);
-  const std::array<std::pair<engine::Picture*, engine::Picture*>, 3> pairs{{{one, two}, {one1, two1}, {one2, two2}}};
-  if (state::SelectMod::MOD >= 1 && state::SelectMod::MOD <= 3) {
-    const auto& [first, second] = pairs[static_cast<std::size_t>(state::SelectMod::MOD - 1)];
-    setShown(first, true);
-    setShown(second, true);
-  }
+  catalog::showOnly({one, two, one1, two1, one2, two2}, state::SelectMod::MOD, 2);
   engine::logInfo(std::to_string(state::SelectMod::MOD));
 }

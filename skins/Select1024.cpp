@@ -1,7 +1,7 @@
 #include "skins/Select1024.h"
 
 #include "skins/SelectMod.h"
-#include "skins/ShowOne.h"
+#include "catalog/ShowOne.h"
 
 const engine::ScriptType& Select1024::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<Select1024>("Select1024")
@@ -12,4 +12,4 @@ const engine::ScriptType& Select1024::scriptType() {
   return table;
 }
 
-void Select1024::onBecameActive() { skins::showOnly({a1024, b1024, c1024}, state::SelectMod::MOD); }
+void Select1024::onBecameActive() { catalog::showOnly({a1024, b1024, c1024}, state::SelectMod::MOD); }

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "skins/SelectMod.h"
-#include "skins/ShowOne.h"
+#include "catalog/ShowOne.h"
 
 const engine::ScriptType& SetSkinImage::scriptType() {
   static const engine::ScriptType table = engine::ScriptTypeBuilder<SetSkinImage>("SetSkinImage")
@@ -18,6 +18,6 @@ const engine::ScriptType& SetSkinImage::scriptType() {
 }
 
 void SetSkinImage::onBecameActive() {
-  skins::showOnly({one, one1, one2, one3, one4}, state::SelectMod::SKIN);
+  catalog::showOnly({one, one1, one2, one3, one4}, state::SelectMod::SKIN);
   engine::logInfo(std::to_string(state::SelectMod::SKIN));
 }
