@@ -2,7 +2,7 @@
 // window host, or in the headless host with --headless or where there is no display.
 #pragma once
 
-#include "platform/host/AppDefinition.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace host {
 
