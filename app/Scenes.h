@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/AppDefinition.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace engine {
 class Scene;

@@ -9,7 +9,7 @@
 
 #include "app/Scenes.h"
 #include "catalog/Palette.h"
-#include "platform/host/AppDefinition.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace {
 

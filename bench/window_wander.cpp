@@ -25,7 +25,7 @@
 #include "platform/InstallPaths.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Overlays.h"
-#include "platform/services/SimulatedAdvertising.h"
+#include "platform/simulated/SimulatedAdvertising.h"
 #include "platform/window/WindowHost.h"
 #include "window/WindowPresses.h"
 

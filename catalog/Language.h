@@ -1,15 +1,17 @@
 // The five languages of the app's texts. The device language is read at the moment a text is chosen
-// and tested in the order Russian, Spanish, Portuguese, Arabic; every other language gets English.
+// and tested by the engine's rule (platform/engine/DeviceLanguage.h), which the services' own faces
+// follow too: Russian, Spanish, Portuguese, Arabic, and English for every other language.
 #pragma once
 
 #include <string_view>
 
+#include "platform/engine/DeviceLanguage.h"
+
 namespace catalog {
 
-enum class Language { English, Russian, Spanish, Portuguese, Arabic };
-
+using engine::Language;
 // From an ISO 639-1 code ("ru", "es", ...); region suffixes such as "pt_BR" or "es-MX" are ignored.
-Language languageFor(std::string_view deviceLanguage);
+using engine::languageFor;
 // The device's language now.
 Language currentLanguage();
 

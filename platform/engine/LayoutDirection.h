@@ -8,7 +8,8 @@ namespace engine {
 
 enum class LayoutDirection { LeftToRight, RightToLeft };
 
-// `language` is an ISO 639-1 code such as "ar"; a region after it ("ar-EG", "fa_IR") is ignored.
+// `language` is an ISO 639-1 code such as "ar"; a region after it ("ar-EG", "fa_IR") is ignored, as
+// languageCode (DeviceLanguage.h) reads it.
 LayoutDirection layoutDirectionOf(std::string_view language);
 
 }  // namespace engine

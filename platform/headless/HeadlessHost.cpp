@@ -7,9 +7,9 @@
 #include "platform/host/Drawing.h"
 #include "platform/host/ScenarioRunner.h"
 #include "platform/host/ServiceOverlays.h"
+#include "platform/host/ServiceStack.h"
 #include "platform/host/ServicesFromOptions.h"
 #include "platform/host/TraceWriter.h"
-#include "platform/services/ServiceStack.h"
 
 namespace host {
 

@@ -5,9 +5,9 @@
 #include <iosfwd>
 #include <vector>
 
-#include "platform/host/AppDefinition.h"
 #include "platform/host/Options.h"
 #include "platform/host/Scenario.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace host {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/engine/Device.h"
-#include "platform/services/SimulatedAdvertising.h"
-#include "platform/services/SimulatedConsent.h"
+#include "platform/simulated/SimulatedAdvertising.h"
+#include "platform/simulated/SimulatedConsent.h"
 
 namespace host {
 

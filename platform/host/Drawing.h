@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/engine/Scene.h"
-#include "platform/host/AppDefinition.h"
 #include "platform/host/Options.h"
-#include "platform/host/Scenario.h"
 #include "platform/host/OverlayState.h"
+#include "platform/host/Scenario.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace host {
 

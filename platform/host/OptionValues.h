@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Device.h"
-#include "platform/services/SimulatedConsent.h"
+#include "platform/simulated/SimulatedConsent.h"
 
 namespace host {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/InstallPaths.h"
+#include "platform/engine/DeviceLanguage.h"
 #include "platform/engine/Excerpt.h"
 #include "platform/host/OptionValues.h"
 
@@ -224,7 +225,7 @@ std::string languageFromEnvironment(Environment environment) {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const auto value = environment(name);
     if (!value || value->empty()) continue;
-    const std::string code = value->substr(0, value->find_first_of("_.@-"));
+    const std::string code(engine::languageCode(*value));
     if (code == "C" || code == "POSIX") return "en";
     if (isLanguageCode(code)) return code;
   }

@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "platform/engine/Device.h"
-#include "platform/services/SimulatedAdvertising.h"
-#include "platform/services/SimulatedConsent.h"
+#include "platform/simulated/SimulatedAdvertising.h"
+#include "platform/simulated/SimulatedConsent.h"
 
 namespace host {
 

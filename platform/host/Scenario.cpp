@@ -8,7 +8,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Excerpt.h"
-#include "platform/services/AdEventNames.h"
+#include "platform/simulated/AdEventNames.h"
 
 namespace host {
 

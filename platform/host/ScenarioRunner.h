@@ -11,9 +11,9 @@
 
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Runtime.h"
-#include "platform/host/AppDefinition.h"
 #include "platform/host/Scenario.h"
-#include "platform/services/ServiceStack.h"
+#include "platform/host/ServiceStack.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 
 #include "platform/engine/Device.h"
 #include "platform/host/OverlayState.h"
-#include "platform/services/ServiceStack.h"
+#include "platform/host/ServiceStack.h"
 
 namespace host {
 

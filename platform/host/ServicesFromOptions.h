@@ -2,9 +2,9 @@
 // consent manager and advertising service, and where the storage and the gallery are.
 #pragma once
 
-#include "platform/host/AppDefinition.h"
 #include "platform/host/Options.h"
-#include "platform/services/ServiceStack.h"
+#include "platform/host/ServiceStack.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace host {
 

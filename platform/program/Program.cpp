@@ -1,4 +1,4 @@
-#include "platform/program/Program.h"
+#include "platform/hosting/Program.h"
 
 #include <fcntl.h>
 #include <unistd.h>

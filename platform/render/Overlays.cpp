@@ -1,22 +1,8 @@
 #include "platform/render/Overlays.h"
 
+#include "platform/engine/DeviceLanguage.h"
+
 namespace render {
-namespace {
-
-// The services' own faces speak the device's language as the app does: Russian, Spanish,
-// Portuguese and Arabic by their codes, English for every other.
-template <class Texts>
-const Texts& inLanguage(const std::string& language, const Texts& english, const Texts& russian, const Texts& spanish,
-                        const Texts& portuguese, const Texts& arabic) {
-  const std::string code = language.substr(0, 2);
-  if (code == "ru") return russian;
-  if (code == "es") return spanish;
-  if (code == "pt") return portuguese;
-  if (code == "ar") return arabic;
-  return english;
-}
-
-}  // namespace
 
 bool contains(const SDL_Rect& rect, float x, float y) {
   return x >= static_cast<float>(rect.x) && y >= static_cast<float>(rect.y) && x < static_cast<float>(rect.x + rect.w) &&
@@ -50,7 +36,7 @@ const ConsentFormTexts& consentFormTexts(const std::string& language) {
       "يعرض هذا التطبيق المجاني إعلانات. هل تسمح لشركائنا الإعلانيين باستخدام بيانات جهازك لعرض إعلانات "
       "تناسبك؟ يمكنك أيضًا مشاهدة إعلانات غير مخصصة.",
       "إعلانات مخصصة", "إعلانات غير مخصصة"};
-  return inLanguage(language, english, russian, spanish, portuguese, arabic);
+  return engine::inLanguage(engine::languageFor(language), english, russian, spanish, portuguese, arabic);
 }
 
 const std::string& clipboardNote(const std::string& language) {
@@ -59,7 +45,7 @@ const std::string& clipboardNote(const std::string& language) {
   static const std::string spanish = "Enlace copiado al portapapeles";
   static const std::string portuguese = "Link copiado para a área de transferência";
   static const std::string arabic = "تم نسخ الرابط إلى الحافظة";
-  return inLanguage(language, english, russian, spanish, portuguese, arabic);
+  return engine::inLanguage(engine::languageFor(language), english, russian, spanish, portuguese, arabic);
 }
 
 const std::string& clipboardRefusedNote(const std::string& language) {
@@ -68,7 +54,7 @@ const std::string& clipboardRefusedNote(const std::string& language) {
   static const std::string spanish = "No se pudo copiar el enlace";
   static const std::string portuguese = "Não foi possível copiar o link";
   static const std::string arabic = "تعذّر نسخ الرابط";
-  return inLanguage(language, english, russian, spanish, portuguese, arabic);
+  return engine::inLanguage(engine::languageFor(language), english, russian, spanish, portuguese, arabic);
 }
 
 }  // namespace render

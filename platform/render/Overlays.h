@@ -26,7 +26,8 @@ inline constexpr SDL_Rect shareNoteMirrored{44, 16, 380, 64};
 
 bool contains(const SDL_Rect& rect, float x, float y);
 
-// The consent form's words in the device language.
+// The consent form's words in the device language, chosen by the rule the app's texts follow
+// (engine::languageFor).
 struct ConsentFormTexts {
   const char* title;
   const char* explanation;

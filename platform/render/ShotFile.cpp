@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/services/AtomicFile.h"
+#include "platform/device/AtomicFile.h"
 
 namespace render {
 namespace {

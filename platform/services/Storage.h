@@ -18,9 +18,20 @@ namespace platform {
 // directory itself for an empty name.
 std::string pathJoin(std::string_view directory, std::string_view name);
 
-namespace detail {
-struct ReadState;
-}
+// What a storage keeps of one read for as long as a request holds it; each storage has its own.
+class PendingRead {
+ public:
+  virtual ~PendingRead() = default;
+  // May wait for a read that the storage promised for a frame that has come.
+  virtual bool isDone() const = 0;
+  // What a done read found.
+  virtual bool hasFailed() const = 0;
+  virtual const std::string& errorText() const = 0;
+  virtual std::span<const std::uint8_t> bodyBytes() const = 0;
+  virtual int openDescriptor() const = 0;
+  // The request lets go, once: a read still running finishes into nothing.
+  virtual void release() = 0;
+};
 
 // A read of a whole file, running off the main thread. It is done on a later frame than the one it
 // was sent on, with the whole body (or, for a copy, the file open) or an error; only regular files
@@ -29,7 +40,7 @@ struct ReadState;
 class AssetRequest {
  public:
   AssetRequest() = default;
-  explicit AssetRequest(std::shared_ptr<detail::ReadState> state);
+  explicit AssetRequest(std::shared_ptr<PendingRead> state);
   AssetRequest(AssetRequest&& other) noexcept;
   AssetRequest& operator=(AssetRequest&& other) noexcept;
   AssetRequest(const AssetRequest&) = delete;
@@ -49,7 +60,7 @@ class AssetRequest {
   void release();
 
  private:
-  std::shared_ptr<detail::ReadState> state_;
+  std::shared_ptr<PendingRead> state_;
 };
 
 class Storage {

@@ -6,8 +6,8 @@
 #include <span>
 #include <variant>
 
+#include "platform/device/AtomicFile.h"
 #include "platform/engine/RegularFile.h"
-#include "platform/services/AtomicFile.h"
 #include "platform/services/Storage.h"
 
 namespace host {

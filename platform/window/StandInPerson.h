@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/engine/Clock.h"
-#include "platform/services/ServiceStack.h"
+#include "platform/host/ServiceStack.h"
 
 namespace host {
 

@@ -16,13 +16,13 @@
 
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Runtime.h"
-#include "platform/host/AppDefinition.h"
-#include "platform/host/OverlayState.h"
 #include "platform/host/Options.h"
+#include "platform/host/OverlayState.h"
 #include "platform/host/Scenario.h"
+#include "platform/host/ServiceStack.h"
+#include "platform/hosting/AppDefinition.h"
 #include "platform/render/FontNote.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/ServiceStack.h"
 #include "platform/window/ClipboardShare.h"
 
 namespace host {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Compiles one line with the include paths that the build gives the configuration layer: a header of
-# the engine below it is found, the controller's header above it is not.
+# Compiles one line a header with the include paths that the build gives one layer: each header
+# named +HEADER (one of a layer below it) is found, each named -HEADER (above it, or an
+# implementation the layer must reach only through its interface) is not.
+# Usage: check_build_refuses.sh COMPILER INCLUDE_LIST (+HEADER | -HEADER)...
 set -euo pipefail
 compiler=$1 include_list=$2
+shift 2
 flags=()
 while IFS= read -r directory; do
   [ -n "$directory" ] && flags+=("-I$directory")
@@ -10,15 +13,26 @@ done <"$include_list"
 
 compile() { printf '#include "%s"\n' "$1" | "$compiler" -std=c++20 -fsyntax-only "${flags[@]}" -x c++ - 2>&1; }
 
-if ! output=$(compile platform/engine/Scene.h); then
-  printf 'a header below the layer is not found:\n%s\n' "$output" >&2
-  exit 1
-fi
-if output=$(compile app/AdsDemo.h); then
-  echo "the configuration layer compiles an include of the controller" >&2
-  exit 1
-fi
-if [[ "$output" != *"app/AdsDemo.h: No such file or directory"* ]]; then
-  printf 'expected the controller header not to be found, got:\n%s\n' "$output" >&2
-  exit 1
-fi
+status=0
+for named in "$@"; do
+  header=${named:1}
+  case $named in
+    +*)
+      if ! output=$(compile "$header"); then
+        printf 'a header below the layer is not found: %s\n%s\n' "$header" "$output" >&2
+        status=1
+      fi
+      ;;
+    -*)
+      if output=$(compile "$header"); then
+        echo "the layer compiles an include of $header" >&2
+        status=1
+      elif [[ "$output" != *"$header: No such file or directory"* ]]; then
+        printf 'expected %s not to be found, got:\n%s\n' "$header" "$output" >&2
+        status=1
+      fi
+      ;;
+    *) echo "expected +HEADER or -HEADER, got $named" >&2; exit 2 ;;
+  esac
+done
+exit $status

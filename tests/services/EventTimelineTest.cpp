@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Runtime.h"
-#include "platform/services/EventTimeline.h"
+#include "platform/simulated/EventTimeline.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <tuple>
 
-#include "platform/services/AtomicFile.h"
+#include "platform/device/AtomicFile.h"
 #include "support/ScratchDirectory.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/device/AtomicFile.h"
+#include "platform/device/DeviceStorage.h"
+#include "platform/device/FileDescriptor.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Runtime.h"
-#include "platform/services/AtomicFile.h"
-#include "platform/services/DeviceStorage.h"
-#include "platform/services/FileDescriptor.h"
 #include "support/ScratchDirectory.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/FileOpeners.h"
-#include "platform/services/SimulatedAndroid.h"
+#include "platform/device/FileOpeners.h"
+#include "platform/simulated/SimulatedAndroid.h"
 #include "support/ScratchDirectory.h"
 
 namespace {

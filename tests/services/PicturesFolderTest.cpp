@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/services/DeviceGallery.h"
+#include "platform/device/DeviceGallery.h"
 #include "support/ScratchDirectory.h"
 
 namespace {

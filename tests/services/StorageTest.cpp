@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AtomicFile.h"
-#include "platform/services/DeviceGallery.h"
-#include "platform/services/DeviceStorage.h"
-#include "platform/services/FileDescriptor.h"
-#include "platform/services/FileOpeners.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/DeviceGallery.h"
+#include "platform/device/DeviceStorage.h"
+#include "platform/device/FileDescriptor.h"
+#include "platform/device/FileOpeners.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 #include "support/Unprivileged.h"

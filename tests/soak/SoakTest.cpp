@@ -21,7 +21,7 @@
 #include "platform/engine/FrameTask.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/PointerInput.h"
-#include "platform/services/AdEventNames.h"
+#include "platform/simulated/AdEventNames.h"
 #include "support/EnvironmentNumber.h"
 #include "support/MainScene.h"
 

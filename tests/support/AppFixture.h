@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/engine/Runtime.h"
+#include "platform/host/ServiceStack.h"
 #include "platform/host/TraceWriter.h"
-#include "platform/services/ServiceStack.h"
 #include "support/ScratchDirectory.h"
 
 namespace testing_support {

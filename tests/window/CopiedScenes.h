@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ScriptCatalog.h"
 #include "app/Scenes.h"
+#include "app/ScriptCatalog.h"
 #include "catalog/Palette.h"
 #include "platform/InstallPaths.h"
 #include "platform/engine/SceneFile.h"
-#include "platform/host/AppDefinition.h"
+#include "platform/hosting/AppDefinition.h"
 #include "support/ScratchDirectory.h"
 
 namespace testing_support {

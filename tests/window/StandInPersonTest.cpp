@@ -10,7 +10,7 @@
 
 #include "platform/engine/Device.h"
 #include "platform/engine/Runtime.h"
-#include "platform/services/ServiceStack.h"
+#include "platform/host/ServiceStack.h"
 #include "platform/window/StandInPerson.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "app/AdsDemo.h"
-#include "links/Share.h"
-#include "platform/render/Overlays.h"
-#include "platform/services/SimulatedAdvertising.h"
-#include "platform/services/SimulatedConsent.h"
 #include "app/Scenes.h"
+#include "links/Share.h"
 #include "platform/engine/PointerInput.h"
+#include "platform/render/Overlays.h"
+#include "platform/simulated/SimulatedAdvertising.h"
+#include "platform/simulated/SimulatedConsent.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
 #include "window/WindowPresses.h"

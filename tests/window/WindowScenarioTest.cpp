@@ -11,7 +11,7 @@
 #include "app/Scenes.h"
 #include "platform/host/Scenario.h"
 #include "platform/services/Platform.h"
-#include "platform/services/SimulatedAdvertising.h"
+#include "platform/simulated/SimulatedAdvertising.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
 #include "support/FileContents.h"

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/AdEventNames.h"
 #include "platform/services/AdvertisingService.h"
-#include "platform/services/EventTimeline.h"
+#include "platform/simulated/AdEventNames.h"
+#include "platform/simulated/EventTimeline.h"
 
 namespace platform {
 

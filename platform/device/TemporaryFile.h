@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/FileDescriptor.h"
+#include "platform/device/FileDescriptor.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/services/FileOpeners.h"
+#include "platform/device/FileOpeners.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

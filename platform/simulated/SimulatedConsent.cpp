@@ -1,4 +1,4 @@
-#include "platform/services/SimulatedConsent.h"
+#include "platform/simulated/SimulatedConsent.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "platform/services/DeviceStorage.h"
+#include "platform/device/DeviceStorage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/services/AtomicFile.h"
-#include "platform/services/ReadState.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/ReadState.h"
 
 namespace platform {
 namespace {
@@ -49,56 +49,21 @@ void readWhole(detail::ReadState& state) {
 
 }  // namespace
 
-std::string pathJoin(std::string_view directory, std::string_view name) {
-  if (name.empty()) return std::string(directory);
-  if (directory.empty() || directory.back() == '/') return std::string(directory) + std::string(name);
-  return std::string(directory) + "/" + std::string(name);
-}
+namespace detail {
 
-AssetRequest::AssetRequest(std::shared_ptr<detail::ReadState> state) : state_(std::move(state)) {}
-
-AssetRequest::AssetRequest(AssetRequest&& other) noexcept : state_(std::move(other.state_)) {}
-
-AssetRequest& AssetRequest::operator=(AssetRequest&& other) noexcept {
-  if (this != &other) {
-    release();
-    state_ = std::move(other.state_);
-  }
-  return *this;
-}
-
-AssetRequest::~AssetRequest() { release(); }
-
-void AssetRequest::release() {
-  if (!state_) return;
-  if (!state_->released.exchange(true)) state_->inFlight->fetch_sub(1);
-  state_.reset();
-}
-
-bool AssetRequest::isDone() const {
-  if (!state_) return true;
-  if (!state_->doneOnNextFrame) return state_->finished.load();
-  if (state_->runtime->frameOfWork() <= state_->sentOnFrame) return false;
-  std::unique_lock lock(state_->mutex);
-  state_->finishedReading.wait(lock, [this] { return state_->finished.load(); });
+bool ReadState::isDone() const {
+  if (!doneOnNextFrame) return finished.load();
+  if (runtime->frameOfWork() <= sentOnFrame) return false;
+  std::unique_lock lock(mutex);
+  finishedReading.wait(lock, [this] { return finished.load(); });
   return true;
 }
 
-bool AssetRequest::connectionError() const { return state_ && isDone() && state_->failed; }
-
-bool AssetRequest::httpError() const { return false; }
-
-const std::string& AssetRequest::error() const {
-  static const std::string none;
-  return state_ && isDone() ? state_->error : none;
+void ReadState::release() {
+  if (!released.exchange(true)) inFlight->fetch_sub(1);
 }
 
-std::span<const std::uint8_t> AssetRequest::body() const {
-  if (!state_ || !isDone()) return {};
-  return state_->body;
-}
-
-int AssetRequest::openFile() const { return state_ && isDone() ? state_->file.get() : -1; }
+}  // namespace detail
 
 DeviceStorage::DeviceStorage(engine::Runtime& runtime, StorageLocations locations, ReadTiming timing)
     : runtime_(runtime), locations_(std::move(locations)), timing_(timing) {

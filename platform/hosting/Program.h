@@ -1,8 +1,9 @@
 // The program around an app: checks the whole command line and scenario, then runs the app in the
-// window host, or in the headless host with --headless or where there is no display.
+// window host, or in the headless host with --headless or where there is no display. Declared below
+// the hosts so that the composition root names it without seeing them; platform/program defines it.
 #pragma once
 
-#include "platform/host/AppDefinition.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace host {
 

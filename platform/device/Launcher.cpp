@@ -1,4 +1,4 @@
-#include "platform/services/Launcher.h"
+#include "platform/device/Launcher.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

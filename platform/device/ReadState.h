@@ -7,18 +7,28 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/device/FileDescriptor.h"
 #include "platform/engine/Runtime.h"
-#include "platform/services/FileDescriptor.h"
+#include "platform/services/Storage.h"
 
 namespace platform::detail {
 
 // Whether the request reads the whole body or only opens the asset for a copy in the kernel.
 enum class ReadKind { WholeBody, OpenFile };
 
-struct ReadState {
+// The device storage's pending read, as the request that holds it sees it.
+struct ReadState final : PendingRead {
+  bool isDone() const override;
+  bool hasFailed() const override { return failed; }
+  const std::string& errorText() const override { return error; }
+  std::span<const std::uint8_t> bodyBytes() const override { return body; }
+  int openDescriptor() const override { return file.get(); }
+  void release() override;
+
   std::string path;
   ReadKind kind{ReadKind::WholeBody};
   // Headless timing: done on the frame after the one it was sent on, of this runtime.
@@ -26,8 +36,8 @@ struct ReadState {
   bool doneOnNextFrame{false};
   std::int64_t sentOnFrame{0};
 
-  std::mutex mutex;
-  std::condition_variable finishedReading;
+  mutable std::mutex mutex;
+  mutable std::condition_variable finishedReading;
   std::atomic<bool> finished{false};
   std::atomic<bool> released{false};
   bool failed{false};

@@ -1,4 +1,4 @@
-#include "platform/services/DeviceGallery.h"
+#include "platform/device/DeviceGallery.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <variant>
 
+#include "platform/device/AtomicFile.h"
 #include "platform/engine/RegularFile.h"
-#include "platform/services/AtomicFile.h"
 
 namespace platform {
 namespace {

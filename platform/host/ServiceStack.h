@@ -8,15 +8,15 @@
 
 #include <memory>
 
+#include "platform/device/DeviceGallery.h"
+#include "platform/device/DeviceStorage.h"
+#include "platform/device/FileOpeners.h"
 #include "platform/engine/Runtime.h"
-#include "platform/services/DeviceGallery.h"
-#include "platform/services/DeviceStorage.h"
-#include "platform/services/EventTimeline.h"
-#include "platform/services/FileOpeners.h"
-#include "platform/services/SimulatedAndroid.h"
 #include "platform/services/Platform.h"
-#include "platform/services/SimulatedAdvertising.h"
-#include "platform/services/SimulatedConsent.h"
+#include "platform/simulated/EventTimeline.h"
+#include "platform/simulated/SimulatedAdvertising.h"
+#include "platform/simulated/SimulatedAndroid.h"
+#include "platform/simulated/SimulatedConsent.h"
 
 namespace platform {
 

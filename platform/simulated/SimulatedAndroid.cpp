@@ -1,4 +1,4 @@
-#include "platform/services/SimulatedAndroid.h"
+#include "platform/simulated/SimulatedAndroid.h"
 
 namespace platform {
 namespace {

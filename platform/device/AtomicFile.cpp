@@ -1,4 +1,4 @@
-#include "platform/services/AtomicFile.h"
+#include "platform/device/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/services/FileDescriptor.h"
-#include "platform/services/Folders.h"
-#include "platform/services/KernelCopy.h"
-#include "platform/services/SystemError.h"
-#include "platform/services/TemporaryFile.h"
+#include "platform/device/FileDescriptor.h"
+#include "platform/device/Folders.h"
+#include "platform/device/KernelCopy.h"
+#include "platform/device/SystemError.h"
+#include "platform/device/TemporaryFile.h"
 
 namespace platform {
 namespace {

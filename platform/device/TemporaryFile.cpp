@@ -1,4 +1,4 @@
-#include "platform/services/TemporaryFile.h"
+#include "platform/device/TemporaryFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/services/SystemError.h"
+#include "platform/device/SystemError.h"
 
 namespace platform {
 namespace {

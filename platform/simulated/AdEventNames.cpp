@@ -1,4 +1,4 @@
-#include "platform/services/AdEventNames.h"
+#include "platform/simulated/AdEventNames.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/services/EventTimeline.h"
+#include "platform/simulated/EventTimeline.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/services/KernelCopy.h"
+#include "platform/device/KernelCopy.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/services/SystemError.h"
+#include "platform/device/SystemError.h"
 
 namespace platform {
 namespace {

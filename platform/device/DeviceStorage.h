@@ -23,6 +23,7 @@ namespace platform {
 
 namespace detail {
 enum class ReadKind;
+struct ReadState;
 }
 
 enum class ReadTiming { NextFrame, WhenRead };

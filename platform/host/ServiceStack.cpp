@@ -1,4 +1,4 @@
-#include "platform/services/ServiceStack.h"
+#include "platform/host/ServiceStack.h"
 
 #include <cstdlib>
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/Launcher.h"
 #include "platform/engine/Runtime.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/Links.h"
 
 namespace platform {

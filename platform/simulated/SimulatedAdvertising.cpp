@@ -1,11 +1,11 @@
-#include "platform/services/SimulatedAdvertising.h"
+#include "platform/simulated/SimulatedAdvertising.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-#include "platform/services/AdEventNames.h"
 #include "platform/services/ConsentManager.h"
+#include "platform/simulated/AdEventNames.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/host/AppDefinition.h"
+#include "platform/hosting/AppDefinition.h"
 
 namespace host {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/services/ConsentManager.h"
-#include "platform/services/EventTimeline.h"
+#include "platform/simulated/EventTimeline.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Writing a whole file so that nobody ever finds half of it: the bytes go to a locked temporary file
-// in the same folder (platform/services/TemporaryFile.h), are flushed to the disk, the temporary is
+// in the same folder (platform/device/TemporaryFile.h), are flushed to the disk, the temporary is
 // renamed over the target and the folder is flushed after the rename. A failed or interrupted write
 // leaves the earlier file, or none, under the final name; after a power cut the folder holds the
 // earlier file or the whole new one.

@@ -1,4 +1,4 @@
-#include "platform/services/Folders.h"
+#include "platform/device/Folders.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "platform/services/FileDescriptor.h"
-#include "platform/services/SystemError.h"
+#include "platform/device/FileDescriptor.h"
+#include "platform/device/SystemError.h"
 
 namespace platform {
 namespace {

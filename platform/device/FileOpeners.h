@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/device/Launcher.h"
 #include "platform/engine/Runtime.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/Storage.h"
 
 namespace platform {
