@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTest.h"
 #include "platform/engine/Runtime.h"
 
 namespace {
@@ -48,23 +49,16 @@ struct Completion {
   bool isDone() const { return *done; }
 };
 
-class FrameTaskTest : public ::testing::Test {
+class FrameTaskTest : public testing_support::EngineTest {
  protected:
   FrameTaskTest() {
     events.clear();
     runtime.addScene(0, [this](engine::Scene& scene) { owner = &scene.root().addChild("owner").addScript<TaskOwner>(); });
     runtime.addScene(1, [](engine::Scene&) {});
-    runtime.log().addSink([this](engine::LogLevel level, std::string_view text) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    });
     runtime.loadSceneNow(0);
   }
 
-  engine::VirtualClock clock{60};
-  engine::Device device;
-  engine::Runtime runtime{clock, device};
   TaskOwner* owner{nullptr};
-  std::vector<std::string> errors;
 };
 
 engine::FrameTask recordAfterSeconds(double seconds, long long* endedAtFrame, engine::Runtime& runtime) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTest.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Runtime.h"
@@ -34,7 +35,7 @@ class Recorder : public engine::Script {
   std::string name_;
 };
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public testing_support::EngineTest {
  protected:
   LifecycleTest() { steps.clear(); }
 
@@ -44,9 +45,6 @@ class LifecycleTest : public ::testing::Test {
   }
   engine::SceneObject& find(const char* name) { return *runtime.currentScene()->find(name); }
 
-  engine::VirtualClock clock{60};
-  engine::Device device;
-  engine::Runtime runtime{clock, device};
 };
 
 // root: a (visible) > b (hidden) > c ; d (visible)
@@ -103,13 +101,17 @@ TEST_F(LifecycleTest, AnObjectUnderAHiddenParentStaysInactiveWhenShown) {
   EXPECT_EQ(steps, (std::vector<std::string>{"a.created", "a.active", "d.created", "d.active"}));
 }
 
-TEST_F(LifecycleTest, AScriptShownDuringAFrameStartsOnTheNextFrameAndSetActiveToTheSameValueDoesNothing) {
+// What a frame itself shows starts in that frame (below); this is an object shown outside any frame.
+TEST_F(LifecycleTest, AScriptShownBetweenFramesStartsFirstInTheFrameThatFollowsAndShowingItAgainDoesNothing) {
   load(layOutTree);
   runtime.runFrame();
+  steps.clear();
   find("b").setActive(true);
   find("b").setActive(true);
+  EXPECT_EQ(steps, (std::vector<std::string>{"b.created", "b.active", "c.created", "c.active"}));
   steps.clear();
   runtime.runFrame();
+  ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front(), "b.start");
 }
 
@@ -256,11 +258,7 @@ TEST_F(LifecycleTest, AnExceptionFromAnyStepOrHandlerBecomesOneErrorLineAndTheAp
                            Case{"inactive", "the became-inactive step of Thrower"},
                            Case{"destroyed", "the destroyed step of Thrower"}, Case{"drag", "the drag step of Thrower"},
                            Case{"handler", "the handler press of Thrower"}}) {
-    engine::Runtime::current().log().clearSinks();
-    std::vector<std::string> errors;
-    runtime.log().addSink([&errors](engine::LogLevel level, std::string_view text) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    });
+    errors.clear();
     const std::string step = test.step;
     runtime.addScene(5, [step](engine::Scene& scene) {
       auto& object = scene.root().addChild("thrower");

@@ -3,6 +3,7 @@
 // its own offset and those of everything under it while its parents' offsets are still mirrored.
 #include <gtest/gtest.h>
 
+#include "engine/EngineTest.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 
@@ -21,7 +22,7 @@ void layOut(engine::Scene& scene) {
   inside.addChild("dot", {4, 4}, {8, 0, 0});
 }
 
-class MirroredRectsTest : public ::testing::Test {
+class MirroredRectsTest : public testing_support::EngineTest {
  protected:
   void load(const char* language) {
     device.setLanguage(language);
@@ -34,9 +35,6 @@ class MirroredRectsTest : public ::testing::Test {
     return rect.x + rect.width / 2 - engine::kCanvasWidth / 2;
   }
 
-  engine::VirtualClock clock{60};
-  engine::Device device;
-  engine::Runtime runtime{clock, device};
 };
 
 TEST_F(MirroredRectsTest, LeftToRightOffsetsAddUp) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTest.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
@@ -41,7 +42,7 @@ void layOut(engine::Scene& scene) {
   }
 }
 
-class PointerInputTest : public ::testing::Test {
+class PointerInputTest : public testing_support::EngineTest {
  protected:
   PointerInputTest() {
     seen.clear();
@@ -50,9 +51,6 @@ class PointerInputTest : public ::testing::Test {
     runtime.runFrame();
   }
 
-  engine::VirtualClock clock{60};
-  engine::Device device;
-  engine::Runtime runtime{clock, device};
   engine::PointerInput pointer{runtime};
 };
 

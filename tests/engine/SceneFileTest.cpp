@@ -9,39 +9,19 @@
 #include <stdexcept>
 #include <variant>
 
+#include "engine/EngineTest.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "support/SceneFileTarget.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
 
-class Target : public engine::Script {
- public:
-  const engine::ScriptType& type() const override { return scriptType(); }
-  static const engine::ScriptType& scriptType() {
-    static const engine::ScriptType table = engine::ScriptTypeBuilder<Target>("Target")
-                                                .handler("go", &Target::go)
-                                                .handler("show", &Target::show)
-                                                .reference("label", &Target::label)
-                                                .referenceList("images", &Target::images)
-                                                .textSetting("mode", &Target::mode, [](const std::string& text) {
-                                                       return text == "fast" || text == "slow";
-                                                     })
-                                                     .build();
-    return table;
-  }
-  void go() { ++presses; }
-  void show(engine::SceneObject* object) { shown = object; }
-  engine::TextLabel* label{nullptr};
-  std::vector<engine::Image*> images;
-  std::string mode;
-  int presses{0};
-  engine::SceneObject* shown{nullptr};
-};
+using testing_support::Target;
 
-class SceneFileTest : public ::testing::Test {
+class SceneFileTest : public testing_support::EngineTest {
  protected:
   SceneFileTest() { registry.add<Target>(); }
   // In a folder of the test's own, since tests run side by side.
@@ -58,9 +38,6 @@ class SceneFileTest : public ::testing::Test {
   }
 
   testing_support::ScratchDirectory scratch;
-  engine::VirtualClock clock{60};
-  engine::Device device;
-  engine::Runtime runtime{clock, device};
   engine::ScriptRegistry registry;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTest.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneFile.h"
@@ -38,7 +39,7 @@ class Replacer : public engine::Script {
   void onDestroyed() override { destroyed = true; }
 };
 
-class SceneReplacementTest : public ::testing::Test {
+class SceneReplacementTest : public testing_support::EngineTest {
  protected:
   SceneReplacementTest() {
     runtime.addScene(0, [this](engine::Scene& scene) {
@@ -47,18 +48,11 @@ class SceneReplacementTest : public ::testing::Test {
       object.addButton().bind(*replacer, "replace");
     });
     runtime.addScene(1, [](engine::Scene&) {});
-    runtime.log().addSink([this](engine::LogLevel level, std::string_view text) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    });
     runtime.addTraceSink([this](std::string_view channel, std::string_view) { channels.emplace_back(channel); });
     runtime.loadSceneNow(0);
   }
 
-  engine::VirtualClock clock{60};
-  engine::Device device;
-  engine::Runtime runtime{clock, device};
   Replacer* replacer{nullptr};
-  std::vector<std::string> errors;
   std::vector<std::string> channels;
 };
 

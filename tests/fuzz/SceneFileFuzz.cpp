@@ -19,31 +19,12 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "support/SceneFileTarget.h"
 
 namespace {
 
-// A script with every kind of field and handler a scene file can set or bind.
-class Target : public engine::Script {
- public:
-  const engine::ScriptType& type() const override { return scriptType(); }
-  static const engine::ScriptType& scriptType() {
-    static const engine::ScriptType table = engine::ScriptTypeBuilder<Target>("Target")
-                                                .handler("go", &Target::go)
-                                                .handler("show", &Target::show)
-                                                .handler("count", &Target::count)
-                                                .reference("label", &Target::label)
-                                                .referenceList("images", &Target::images)
-                                                .textSetting("mode", &Target::mode)
-                                                .build();
-    return table;
-  }
-  void go() {}
-  void show(engine::SceneObject*) {}
-  void count(int) {}
-  engine::TextLabel* label{nullptr};
-  std::vector<engine::Image*> images;
-  std::string mode;
-};
+// The scene-file tests' script, with every kind of field and handler a scene file can set or bind.
+using testing_support::Target;
 
 // The reader takes a path: one file of this process, in the temporary folder, rewritten each time.
 const std::string& scenePath() {

@@ -3,6 +3,7 @@
 // from the right, and the rating stars keep their order. The same checks in English hold the
 // unmirrored layout.
 #include <cmath>
+#include <ostream>
 
 #include "platform/engine/PointerInput.h"
 #include "platform/render/OffscreenCanvas.h"
@@ -23,6 +24,10 @@ struct Direction {
   const char* language;
   bool mirrored;
 };
+
+// Names the case in gtest's messages and in ctest's test names, which would otherwise carry the
+// struct's bytes, a pointer among them, and differ from one build to the next.
+void PrintTo(const Direction& direction, std::ostream* out) { *out << direction.language; }
 
 class MirroredLayoutTest : public MainSceneTest, public testing::WithParamInterface<Direction> {
  protected:
