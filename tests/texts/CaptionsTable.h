@@ -3,9 +3,9 @@
 // table changes these two lines and nothing else.
 #pragma once
 
-#define MODCATALOG_CAPTIONS_HEADER "app/Captions.h"
+#define MODCATALOG_CAPTIONS_HEADER "captions/Captions.h"
 #include MODCATALOG_CAPTIONS_HEADER
 
 namespace texts_doc {
-namespace captions = app::captions;
+namespace captions = ::captions;
 }  // namespace texts_doc

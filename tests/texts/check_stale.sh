@@ -7,7 +7,7 @@ generator=$1 page=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for plant in 's/| Загрузка |/| Загрузкa |/' 's/| Salvo na galeria |/| Salva na galeria |/' \
+for plant in 's/| Загрузка |/| Загрузкa |/' 's/| Salvo na Galeria |/| Salva na Galeria |/' \
              's/| Play and find the new blocks in your inventory. |/| Play. |/' '/^| `noThanks` |/d'; do
   sed "$plant" "$page" >"$work/texts.md"
   if cmp -s "$page" "$work/texts.md"; then
@@ -21,7 +21,7 @@ for plant in 's/| Загрузка |/| Загрузкa |/' 's/| Salvo na galeria
 done
 # Rewritten, a page with a stale word is the page again; one without a caption's row gets the row
 # back with the texts, and still fails until it says where the caption shows.
-sed 's/| Загрузка |/| Загрузкa |/; s/| Salvo na galeria |/| Salva na galeria |/' "$page" >"$work/texts.md"
+sed 's/| Загрузка |/| Загрузкa |/; s/| Salvo na Galeria |/| Salva na Galeria |/' "$page" >"$work/texts.md"
 "$generator" --write "$work/texts.md" && cmp -s "$page" "$work/texts.md" || { echo "a rewritten page is not the page"; status=1; }
 sed '/^| `noThanks` |/d' "$page" >"$work/texts.md"
 "$generator" --write "$work/texts.md" >/dev/null 2>&1
