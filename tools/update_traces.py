@@ -13,6 +13,9 @@ arguments, so that it runs each scenario exactly as its check does (tests/scenar
 with the test preset's environment. tests/scenarios/shipped_demo.trace, the shipped demo's trace,
 is also what the installed program's, the Debian package's and the window's demo tests compare.
 
+Run without names, it also brings the language columns of docs/texts.md up to the captions, as
+tools/update_texts_doc.sh does, so that a changed caption is one edit and this one command.
+
 Usage: tools/update_traces.py [--preset dev|optimised] [NAME ...]
 NAME is a scenario test's name without "scenario." (back_key, shipped_demo); none means every one.
 """
@@ -107,9 +110,21 @@ def main():
     changed = []
     for name in options.names or sorted(tests):
         changed += update(tests[name], environment)
+    if not options.names:
+        changed += update_texts_page(options.preset)
     for path in changed:
         say(f"rewrote {path.relative_to(ROOT)}" if path.exists() else f"removed {path.relative_to(ROOT)}")
-    say(f"{len(changed)} expected file(s) changed; review them with: git diff tests/scenarios")
+    say(f"{len(changed)} expected file(s) changed; review them with: git diff tests/scenarios docs/texts.md")
+
+
+def update_texts_page(preset):
+    """Rewrites docs/texts.md from the texts; the page when it changed."""
+    page = ROOT / "docs" / "texts.md"
+    before = page.read_text()
+    result = subprocess.run([str(ROOT / "build" / preset / "tests" / "modcatalog_texts_doc"), "--write", str(page)])
+    if result.returncode != 0:
+        say("  docs/texts.md: a new caption's row needs the words of where it shows")
+    return [page] if page.read_text() != before else []
 
 
 if __name__ == "__main__":
