@@ -156,17 +156,23 @@ class LaterGallery final : public platform::Gallery {
   std::vector<std::function<void(bool stored)>> answers_;
 };
 
-TEST_F(SkinSaveTest, AGalleryThatAnswersAfterTheSaveEndedStillGetsTheNoticeShownOnlyWhenStored) {
+// The answer comes after the save task has ended, and may come after the main scene has ended too:
+// then the notice it would have started belongs to a script that no longer lives, and nothing
+// happens.
+TEST_F(SkinSaveTest, AGalleryThatAnswersLaterGetsTheNoticeOnlyWhenStoredAndItsScriptStillLives) {
   enum class Road { Direct, PaidByAVideo };
   struct Case {
     const char* name;
     Road road;
     bool stored;
+    bool sceneGoneFirst;
   };
-  const Case cases[] = {{"direct, stored", Road::Direct, true},
-                        {"direct, refused", Road::Direct, false},
-                        {"paid by a video, stored", Road::PaidByAVideo, true},
-                        {"paid by a video, refused", Road::PaidByAVideo, false}};
+  const Case cases[] = {{"direct, stored", Road::Direct, true, false},
+                        {"direct, refused", Road::Direct, false, false},
+                        {"paid by a video, stored", Road::PaidByAVideo, true, false},
+                        {"paid by a video, refused", Road::PaidByAVideo, false, false},
+                        {"direct, stored after the scene ended", Road::Direct, true, true},
+                        {"paid by a video, stored after the scene ended", Road::PaidByAVideo, true, true}};
   for (const Case& test : cases) {
     start();
     SaveSkin& saver = placed();
@@ -174,7 +180,6 @@ TEST_F(SkinSaveTest, AGalleryThatAnswersAfterTheSaveEndedStillGetsTheNoticeShown
     platform::Services services = platform::installedServices();
     services.gallery = &later;
     const platform::PlatformScope withLaterGallery(services);
-    app().clearTrace();
     if (test.road == Road::PaidByAVideo) {
       state::SaveSkin::isSkin1 = true;
       controller().onRewardedVideoFinished(1, "coins");
@@ -183,40 +188,17 @@ TEST_F(SkinSaveTest, AGalleryThatAnswersAfterTheSaveEndedStillGetsTheNoticeShown
     }
     app().runFor(1);
     ASSERT_EQ(later.waiting(), 1) << test.name;
+    if (test.sceneGoneFirst) {
+      app().runtime().loadScene(0);
+      app().frames(2);
+      ASSERT_EQ(app().scene().buildNumber(), 0) << test.name;
+    }
+    app().clearTrace();
     later.answer(test.stored);
     app().runFor(2);
     const auto notices = app().linesWith(test.road == Road::PaidByAVideo ? "show toast" : "show skinToast");
-    EXPECT_EQ(notices.size(), test.stored ? 1U : 0U) << test.name;
-  }
-}
-
-// The gallery's answer may come after the main scene has ended and its scripts are gone: the notice
-// it would have started belongs to a script that no longer lives, and nothing happens.
-TEST_F(SkinSaveTest, AGalleryThatAnswersAfterTheSceneIsGoneStartsNothing) {
-  enum class Road { Direct, PaidByAVideo };
-  for (const Road road : {Road::Direct, Road::PaidByAVideo}) {
-    start();
-    SaveSkin& saver = placed();
-    LaterGallery later;
-    platform::Services services = platform::installedServices();
-    services.gallery = &later;
-    const platform::PlatformScope withLaterGallery(services);
-    if (road == Road::PaidByAVideo) {
-      state::SaveSkin::isSkin1 = true;
-      controller().onRewardedVideoFinished(1, "coins");
-    } else {
-      saver.SaveSkinToGallery1();
-    }
-    app().runFor(1);
-    ASSERT_EQ(later.waiting(), 1);
-    app().runtime().loadScene(0);
-    app().frames(2);
-    ASSERT_EQ(app().scene().buildNumber(), 0);
-    app().clearTrace();
-    later.answer(true);
-    app().runFor(2);
-    EXPECT_TRUE(app().traceOf("show").empty()) << (road == Road::Direct ? "direct" : "paid by a video");
-    EXPECT_TRUE(app().traceOf("error").empty()) << (road == Road::Direct ? "direct" : "paid by a video");
+    EXPECT_EQ(notices.size(), test.stored && !test.sceneGoneFirst ? 1U : 0U) << test.name;
+    EXPECT_TRUE(app().traceOf("error").empty()) << test.name;
   }
 }
 
