@@ -5,8 +5,9 @@
 #
 # Usage: tools/bench.sh [--quick]   (about sixteen minutes; --quick: about four, shorter runs, fewer rounds)
 # Builds the optimised preset first; the raw results stay in build/optimised/bench-results/. A
-# process measured against a reference runs in rounds, program then reference, and the table takes
-# the ratio or difference round by round; a timed run that fails stops the script.
+# process measured against a reference runs in rounds, program and reference, and the table takes
+# the ratio or difference round by round (the window's start and the long scenarios turn the order
+# within a round from one round to the next); a timed run that fails stops the script.
 set -Eeuo pipefail
 source "$(dirname "$0")/setup.sh"
 # A failed step, such as a timed run that did not end as it should, stops the whole measurement.
@@ -22,6 +23,16 @@ load_mark() {
   printf '%s_load=%s cpus=%s\n' "$2" "$(cut -d' ' -f1 /proc/loadavg)" "$(nproc)" >>"$1"
 }
 
+# One timed start of the app to its whole first frame, and one of the bare window to its first.
+app_start() {
+  LD_PRELOAD=$1 MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$3/start_log_app.txt" \
+    "$timer" 1 --quiet -- "$app" --data-dir "$2" >>"$3/whole_frame_app.txt"
+}
+bare_start() {
+  LD_PRELOAD=$1 MODCATALOG_EXIT_AFTER_PRESENTS=1 MODCATALOG_START_LOG="$2/start_log_bare.txt" \
+    "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" >>"$2/first_present_bare.txt"
+}
+
 # The window part runs inside a virtual display that the outer run starts: `--window DIR ROUNDS`.
 window_part() {
   local results=$1 rounds=$2 visit_runs=$3 wander_seconds=$4
@@ -35,11 +46,17 @@ window_part() {
   timeout -s INT 3 "$app" --data-dir "$data" >/dev/null 2>&1 || true
   [ -f "$data/cache/fonts" ] || { echo "bench.sh: the app left no note of fonts in $data/cache" >&2; exit 1; }
   load_mark "$results/load_window_start.txt" start
-  for _ in $(seq "$rounds"); do
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$results/start_log_app.txt" \
-      "$timer" 1 --quiet -- "$app" --data-dir "$data" >>"$results/whole_frame_app.txt"
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=1 MODCATALOG_START_LOG="$results/start_log_bare.txt" \
-      "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" >>"$results/first_present_bare.txt"
+  local round
+  for round in $(seq "$rounds"); do
+    # The app and the bare window take turns at coming first: in one X server the second start of a
+    # pair is not timed like the first, and a fixed order put that difference into every pair.
+    if [ $((round % 2)) -eq 1 ]; then
+      app_start "$shim" "$data" "$results"
+      bare_start "$shim" "$results"
+    else
+      bare_start "$shim" "$results"
+      app_start "$shim" "$data" "$results"
+    fi
     local first_data
     first_data=$(mktemp -d)
     LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$results/start_log_first.txt" \
@@ -204,15 +221,23 @@ say "Long scenarios ..."
 load_mark "$results/load_scenarios.txt" start
 # Lines of several commands that run no frame, so that the figure is the reading of the lines and
 # not what the app does over the virtual time that frames would take; one frame at the end.
-for lines in 1000 10000 100000; do
+sizes=(1000 10000 100000)
+for lines in "${sizes[@]}"; do
   awk -v lines="$lines" 'BEGIN {
     split("lang en|consent answer TRUE|ad ready 3 yes|# a comment", kinds, "|")
     for (i = 0; i < lines; i++) print kinds[i % 4 + 1]
     print "frame"
   }' >"$scratch/lines_$lines.txt"
-  printf 'lines=%s ' "$lines" >>"$results/long_scenarios.txt"
-  "$timer" "$scenario_runs" --quiet -- "$app" --headless --scenario "$scratch/lines_$lines.txt" \
-    --data-dir "$scratch/data" >>"$results/long_scenarios.txt"
+done
+# In rounds of one run of each size, the order turned by one each round, so that a drift of the
+# machine's speed reaches every size alike and the table takes a line's cost round by round.
+for round in $(seq 0 $((scenario_runs - 1))); do
+  for at in 0 1 2; do
+    lines=${sizes[$(((round + at) % 3))]}
+    printf 'round=%s lines=%s ' "$round" "$lines" >>"$results/long_scenarios.txt"
+    "$timer" 1 --quiet -- "$app" --headless --scenario "$scratch/lines_$lines.txt" \
+      --data-dir "$scratch/data" >>"$results/long_scenarios.txt"
+  done
 done
 load_mark "$results/load_scenarios.txt" end
 
