@@ -149,8 +149,10 @@ def main():
             "0" if judged else "—", (len(opened) == 0 and config == 0) if judged else None, "headless")
 
     # Long scenarios: linear when the cost of a line is the same from 10k to 100k lines as from 1k
-    # to 10k (the differences drop the fixed cost of a run). The sizes run in rounds, one run of each
-    # a round, so each round gives its own two costs of a line and their ratio.
+    # to 10k (the differences drop the fixed cost of a run). The sizes run in rounds, each size once
+    # a round, so each cost of a line is a difference within one round, where a drift cancels; the
+    # two costs are compared by their medians, as a ratio of one round's differences swings wide
+    # when its 1k and 10k runs come close.
     long_runs = {}
     for entry in lines("long_scenarios.txt"):
         long_runs.setdefault(int(entry["lines"]), {})[int(entry["round"])] = entry
@@ -164,10 +166,10 @@ def main():
             f"{peak[count] / 1024:.1f} MiB peak", "—", "—", "—", None, "scenarios")
     slope_low = paired(taken[10000], taken[1000], lambda a, b: (a - b) / 9000, "long_scenarios.txt")
     slope_high = paired(taken[100000], taken[10000], lambda a, b: (a - b) / 90000, "long_scenarios.txt")
-    growth = paired(slope_high, slope_low, ratio, "long_scenarios.txt")
+    growth = median(slope_high) / median(slope_low)
     row("7 long scenarios: a line's cost, 10k–100k against 1k–10k", f"{spread(slope_high, fmt_ns)} a line",
-        f"{spread(slope_low, fmt_ns)} a line", spread(growth, lambda value: f"{value:.2f} ×"),
-        "linear (≤ 1.25 ×, median of rounds)", median(growth) <= 1.25, "scenarios")
+        f"{spread(slope_low, fmt_ns)} a line", f"{growth:.2f} ×", "linear (≤ 1.25 ×, medians of the rounds' costs)",
+        growth <= 1.25, "scenarios")
     grown = (peak[100000] - peak[1000]) * 1024 / 99000
     above = (peak[100000] - peak[1000]) / 1024
     row("7 memory for 100k lines (peak, over 1k lines)", f"{above:.1f} MiB ({grown:.0f} bytes a line)", "—", "—",

@@ -106,9 +106,9 @@ def write_results(folder):
         "demo_last_line.txt": "58.7 frame\n",
         "opened_one_frame.txt": "",
         "opened_one_shot.txt": 'openat(AT_FDCWD, "/fonts/NotoSans-Regular.ttf", O_RDONLY) = 3\n',
-        # Three rounds, each size once in each, in an order that turns: a line's cost beyond 10k lines
-        # against up to 10k is 1.10, 1.52 and 0.59 × round by round, median 1.10 ×; the sizes' own
-        # medians (3, 13 and 120 ms) would give 1.07 ×.
+        # Three rounds, each size once in each, in an order that turns: a line's cost up to 10k lines
+        # is 1000, 1000 and 1889 ns round by round, beyond it 1100, 1522 and 1111 ns: 1111 against
+        # 1000 ns at the medians, 1.11 ×; the sizes' own medians (3, 13 and 120 ms) would give 1.07 ×.
         "long_scenarios.txt": "".join(
             f"round={r} lines={n} " + timer_lines([times[n]])
             for r, times in enumerate(({1000: 2_000_000, 10000: 11_000_000, 100000: 110_000_000},
@@ -177,7 +177,8 @@ class Table(unittest.TestCase):
         self.assertIn("| 1.05 × | — | — | linear (≤ 1.25 ×) | yes |", reading)
         scenarios = next(line for line in done.stdout.splitlines() if "long scenarios: a line's cost" in line
                          and "benchmark" not in line)
-        self.assertIn("| 1.10 × / 1.44 × | linear (≤ 1.25 ×, median of rounds) | yes |", scenarios)
+        self.assertIn("| 1.1 µs / 1.4 µs a line | 1.0 µs / 1.7 µs a line | 1.11 × | linear (≤ 1.25 ×, medians of "
+                      "the rounds' costs) | yes |", scenarios)
         memory = next(line for line in done.stdout.splitlines() if "memory of 100k parsed lines" in line)
         self.assertIn("| 5.7 MiB |", memory)
         panel = next(line for line in done.stdout.splitlines() if "busy panel s5 (mod 1, Arabic), cached" in line)
