@@ -149,19 +149,29 @@ def main():
             "0" if judged else "—", (len(opened) == 0 and config == 0) if judged else None, "headless")
 
     # Long scenarios: linear when the cost of a line is the same from 10k to 100k lines as from 1k
-    # to 10k (the differences drop the fixed cost of a run).
-    long_runs = {int(entry["lines"]): entry for entry in lines("long_scenarios.txt")}
-    for count, entry in sorted(long_runs.items()):
-        row(f"7 scenario of {count // 1000}k lines", f"{fmt_ns(float(entry['median_ns']))}, "
-            f"{float(entry['peak_kib']) / 1024:.1f} MiB peak", "—", "—", "—", None, "scenarios")
-    small, middle, large = (long_runs[count] for count in (1000, 10000, 100000))
-    slope_low = (float(middle["median_ns"]) - float(small["median_ns"])) / 9000
-    slope_high = (float(large["median_ns"]) - float(middle["median_ns"])) / 90000
-    row("7 long scenarios: a line's cost, 10k–100k against 1k–10k", f"{fmt_ns(slope_high)} a line",
-        f"{fmt_ns(slope_low)} a line", f"{slope_high / slope_low:.2f} ×", "linear (≤ 1.25 ×)",
-        slope_high <= 1.25 * slope_low, "scenarios")
-    grown = (float(large["peak_kib"]) - float(small["peak_kib"])) * 1024 / 99000
-    above = (float(large["peak_kib"]) - float(small["peak_kib"])) / 1024
+    # to 10k (the differences drop the fixed cost of a run). The sizes run in rounds, each size once
+    # a round, so each cost of a line is a difference within one round, where a drift cancels; the
+    # two costs are compared by their medians, as a ratio of one round's differences swings wide
+    # when its 1k and 10k runs come close.
+    long_runs = {}
+    for entry in lines("long_scenarios.txt"):
+        long_runs.setdefault(int(entry["lines"]), {})[int(entry["round"])] = entry
+    sizes = (1000, 10000, 100000)
+    if set(long_runs) != set(sizes) or any(set(long_runs[count]) != set(long_runs[1000]) for count in sizes):
+        raise FailedRun("long_scenarios.txt: not one run of each size in every round")
+    taken = {count: [float(long_runs[count][r]["median_ns"]) for r in sorted(long_runs[count])] for count in sizes}
+    peak = {count: max(float(entry["peak_kib"]) for entry in long_runs[count].values()) for count in sizes}
+    for count in sizes:
+        row(f"7 scenario of {count // 1000}k lines", f"{spread(taken[count], fmt_ns)}, "
+            f"{peak[count] / 1024:.1f} MiB peak", "—", "—", "—", None, "scenarios")
+    slope_low = paired(taken[10000], taken[1000], lambda a, b: (a - b) / 9000, "long_scenarios.txt")
+    slope_high = paired(taken[100000], taken[10000], lambda a, b: (a - b) / 90000, "long_scenarios.txt")
+    growth = median(slope_high) / median(slope_low)
+    row("7 long scenarios: a line's cost, 10k–100k against 1k–10k", f"{spread(slope_high, fmt_ns)} a line",
+        f"{spread(slope_low, fmt_ns)} a line", f"{growth:.2f} ×", "linear (≤ 1.25 ×, medians of the rounds' costs)",
+        growth <= 1.25, "scenarios")
+    grown = (peak[100000] - peak[1000]) * 1024 / 99000
+    above = (peak[100000] - peak[1000]) / 1024
     row("7 memory for 100k lines (peak, over 1k lines)", f"{above:.1f} MiB ({grown:.0f} bytes a line)", "—", "—",
         "< 8 MiB", above < 8, "scenarios")
 
@@ -301,8 +311,8 @@ def main():
     print(f"Machine: {machine['cpu']}, nproc {machine['nproc']}, load average {machine['load']}; {machine['date']}; "
           f"`{machine['command'].strip()}`, {machine['seconds']} s")
     print()
-    print("Figures are median / 90th percentile; a paired column is taken round by round (program, reference, "
-          "program, …); load is the 1-minute average at the start → end of the part, over the CPUs.")
+    print("Figures are median / 90th percentile; a paired column is taken round by round (program and reference "
+          "in each, the window's and the long scenarios' in an order that turns each round); load is the 1-minute average at the start → end of the part, over the CPUs.")
     print()
     print("| benchmark | figure | reference | paired | target | met | load |")
     print("|---|---|---|---|---|---|---|")

@@ -4,9 +4,11 @@
 # docs/performance.md explains the figures and what the missed targets need.
 #
 # Usage: tools/bench.sh [--quick]   (about sixteen minutes; --quick: about four, shorter runs, fewer rounds)
+#        tools/bench.sh --scenarios DIR ROUNDS RUNS   (the long scenarios alone, into DIR, after a build)
 # Builds the optimised preset first; the raw results stay in build/optimised/bench-results/. A
-# process measured against a reference runs in rounds, program then reference, and the table takes
-# the ratio or difference round by round; a timed run that fails stops the script.
+# process measured against a reference runs in rounds, program and reference, and the table takes
+# the ratio or difference round by round (the window's start and the long scenarios turn the order
+# within a round from one round to the next); a timed run that fails stops the script.
 set -Eeuo pipefail
 source "$(dirname "$0")/setup.sh"
 # A failed step, such as a timed run that did not end as it should, stops the whole measurement.
@@ -22,6 +24,16 @@ load_mark() {
   printf '%s_load=%s cpus=%s\n' "$2" "$(cut -d' ' -f1 /proc/loadavg)" "$(nproc)" >>"$1"
 }
 
+# One timed start of the app to its whole first frame, and one of the bare window to its first.
+app_start() {
+  LD_PRELOAD=$1 MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$3/start_log_app.txt" \
+    "$timer" 1 --quiet -- "$app" --data-dir "$2" >>"$3/whole_frame_app.txt"
+}
+bare_start() {
+  LD_PRELOAD=$1 MODCATALOG_EXIT_AFTER_PRESENTS=1 MODCATALOG_START_LOG="$2/start_log_bare.txt" \
+    "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" >>"$2/first_present_bare.txt"
+}
+
 # The window part runs inside a virtual display that the outer run starts: `--window DIR ROUNDS`.
 window_part() {
   local results=$1 rounds=$2 visit_runs=$3 wander_seconds=$4
@@ -35,11 +47,17 @@ window_part() {
   timeout -s INT 3 "$app" --data-dir "$data" >/dev/null 2>&1 || true
   [ -f "$data/cache/fonts" ] || { echo "bench.sh: the app left no note of fonts in $data/cache" >&2; exit 1; }
   load_mark "$results/load_window_start.txt" start
-  for _ in $(seq "$rounds"); do
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$results/start_log_app.txt" \
-      "$timer" 1 --quiet -- "$app" --data-dir "$data" >>"$results/whole_frame_app.txt"
-    LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=1 MODCATALOG_START_LOG="$results/start_log_bare.txt" \
-      "$timer" 1 --quiet -- "$programs/modcatalog_bare_window" >>"$results/first_present_bare.txt"
+  local round
+  for round in $(seq "$rounds"); do
+    # The app and the bare window take turns at coming first: in one X server the second start of a
+    # pair is not timed like the first, and a fixed order put that difference into every pair.
+    if [ $((round % 2)) -eq 1 ]; then
+      app_start "$shim" "$data" "$results"
+      bare_start "$shim" "$results"
+    else
+      bare_start "$shim" "$results"
+      app_start "$shim" "$data" "$results"
+    fi
     local first_data
     first_data=$(mktemp -d)
     LD_PRELOAD=$shim MODCATALOG_EXIT_AFTER_PRESENTS=2 MODCATALOG_START_LOG="$results/start_log_first.txt" \
@@ -130,6 +148,44 @@ idle_sample() {
     "$involuntary" "$(switches "$pid")" "$(ls "/proc/$pid/task" | wc -l)" "$(date +%s.%N)"
 }
 
+# Scenarios of 1k, 10k and 100k lines: `--scenarios DIR ROUNDS RUNS` runs this part alone, into DIR.
+scenario_part() {
+  local results=$1 rounds=$2 runs=$3 lines_dir
+  lines_dir=$(mktemp -d)
+  mkdir -p "$lines_dir/data"
+  load_mark "$results/load_scenarios.txt" start
+  # Lines of several commands that run no frame, so that the figure is the reading of the lines and
+  # not what the app does over the virtual time that frames would take; one frame at the end.
+  local sizes=(1000 10000 100000) lines round at
+  for lines in "${sizes[@]}"; do
+    awk -v lines="$lines" 'BEGIN {
+      split("lang en|consent answer TRUE|ad ready 3 yes|# a comment", kinds, "|")
+      for (i = 0; i < lines; i++) print kinds[i % 4 + 1]
+      print "frame"
+    }' >"$lines_dir/lines_$lines.txt"
+  done
+  # In rounds of each size once, the order turned by one each round, so that a drift of the
+  # machine's speed reaches every size alike and a round's differences between sizes cancel it. A
+  # size's figure in a round is the median of a few runs: 1k and 10k lines differ by less than one
+  # run's noise.
+  for round in $(seq 0 $((rounds - 1))); do
+    for at in 0 1 2; do
+      lines=${sizes[$(((round + at) % 3))]}
+      printf 'round=%s lines=%s ' "$round" "$lines" >>"$results/long_scenarios.txt"
+      "$timer" "$runs" --quiet -- "$app" --headless --scenario "$lines_dir/lines_$lines.txt" \
+        --data-dir "$lines_dir/data" >>"$results/long_scenarios.txt"
+    done
+  done
+  load_mark "$results/load_scenarios.txt" end
+  rm -rf "$lines_dir"
+}
+
+if [ "${1:-}" = "--scenarios" ]; then
+  rm -f "$2/long_scenarios.txt" "$2/load_scenarios.txt"
+  scenario_part "$2" "$3" "$4"
+  exit 0
+fi
+
 if [ "${1:-}" = "--window" ]; then
   window_part "$2" "$3" "$4" "$5"
   exit 0
@@ -151,10 +207,12 @@ trap 'rm -rf "$scratch"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 if $quick; then
-  repetitions=2 min_time=0.1 starts=40 demo_runs=3 export_rounds=3 window_rounds=8 scenario_runs=2 panel_rounds=5
+  repetitions=2 min_time=0.1 starts=40 demo_runs=3 export_rounds=3 window_rounds=8 scenario_rounds=5 scenario_runs=3
+  panel_rounds=5
   visit_runs=2 wander_seconds=130
 else
-  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_runs=21 panel_rounds=20
+  repetitions=5 min_time=0.5 starts=200 demo_runs=10 export_rounds=9 window_rounds=40 scenario_rounds=21 scenario_runs=5
+  panel_rounds=20
   visit_runs=6 wander_seconds=600
 fi
 
@@ -201,20 +259,7 @@ for scenario in one_frame one_shot; do
 done
 
 say "Long scenarios ..."
-load_mark "$results/load_scenarios.txt" start
-# Lines of several commands that run no frame, so that the figure is the reading of the lines and
-# not what the app does over the virtual time that frames would take; one frame at the end.
-for lines in 1000 10000 100000; do
-  awk -v lines="$lines" 'BEGIN {
-    split("lang en|consent answer TRUE|ad ready 3 yes|# a comment", kinds, "|")
-    for (i = 0; i < lines; i++) print kinds[i % 4 + 1]
-    print "frame"
-  }' >"$scratch/lines_$lines.txt"
-  printf 'lines=%s ' "$lines" >>"$results/long_scenarios.txt"
-  "$timer" "$scenario_runs" --quiet -- "$app" --headless --scenario "$scratch/lines_$lines.txt" \
-    --data-dir "$scratch/data" >>"$results/long_scenarios.txt"
-done
-load_mark "$results/load_scenarios.txt" end
+scenario_part "$results" "$scenario_rounds" "$scenario_runs"
 
 say "Exporting a 256 MiB package ..."
 mkdir -p "$scratch/assets"

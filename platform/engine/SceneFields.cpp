@@ -15,14 +15,20 @@ std::string limit(double value) {
 
 std::string describeRange(NumberRange range) { return "from " + limit(range.least) + " to " + limit(range.most); }
 
-float numberWithin(const SceneJson& value, NumberRange range, const SceneFileSpot& spot, std::string_view what) {
-  if (!value.is_number()) spot.fail(std::string(what) + " takes a number, not " + describeKind(value));
+// The key is quoted for the message only when there is one to write: most numbers are good.
+float numberWithin(const SceneJson& value, NumberRange range, const SceneFileSpot& spot, std::string_view key) {
+  if (!value.is_number()) spot.fail(quotedInMessage(key) + " takes a number, not " + describeKind(value));
   // Compared as the double the file gave, before it can overflow a float.
   const auto number = value.get<double>();
   if (!(number >= range.least && number <= range.most)) {
-    spot.fail(std::string(what) + " must be a number " + describeRange(range) + ", not " + shown(value));
+    spot.fail(quotedInMessage(key) + " must be a number " + describeRange(range) + ", not " + shown(value));
   }
   return static_cast<float>(number);
+}
+
+// "2" or "3 or 4", for a message about a list of numbers.
+std::string countOf(std::size_t fewest, std::size_t most) {
+  return fewest == most ? std::to_string(fewest) : std::to_string(fewest) + " or " + std::to_string(most);
 }
 
 }  // namespace
@@ -68,7 +74,7 @@ std::optional<bool> SceneFields::flag(std::string_view key) const {
 std::optional<float> SceneFields::number(std::string_view key, NumberRange range) const {
   const SceneJson* value = find(key);
   if (value == nullptr) return std::nullopt;
-  return numberWithin(*value, range, spot_, quotedInMessage(key));
+  return numberWithin(*value, range, spot_, key);
 }
 
 std::optional<int> SceneFields::wholeNumber(std::string_view key, int least, int most) const {
@@ -88,13 +94,13 @@ std::optional<int> SceneFields::wholeNumber(std::string_view key, int least, int
 std::vector<float> SceneFields::numbers(std::string_view key, std::size_t fewest, std::size_t most, NumberRange range) const {
   const SceneJson* value = find(key);
   if (value == nullptr) return {};
-  const std::string count = fewest == most ? std::to_string(fewest) : std::to_string(fewest) + " or " + std::to_string(most);
-  if (!value->is_array()) wrongKind(key, "a list of " + count + " numbers", *value);
+  if (!value->is_array()) wrongKind(key, "a list of " + countOf(fewest, most) + " numbers", *value);
   if (value->size() < fewest || value->size() > most) {
-    spot_.fail(quotedInMessage(key) + " takes " + count + " numbers, not " + std::to_string(value->size()));
+    spot_.fail(quotedInMessage(key) + " takes " + countOf(fewest, most) + " numbers, not " + std::to_string(value->size()));
   }
   std::vector<float> numbers;
-  for (const SceneJson& item : *value) numbers.push_back(numberWithin(item, range, spot_, quotedInMessage(key)));
+  numbers.reserve(value->size());
+  for (const SceneJson& item : *value) numbers.push_back(numberWithin(item, range, spot_, key));
   return numbers;
 }
 

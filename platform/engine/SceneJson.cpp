@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/Excerpt.h"
 #include "platform/engine/RegularFile.h"
@@ -32,50 +33,79 @@ std::string parseFault(std::string_view what) {
   return fault;
 }
 
-// Whether the text nests deeper than a scene file may, found in one pass over it, before any value
-// is built: the reader's own callback would look back over a list each time an object in it ends,
-// which grows with the square of a long list. Syntax faults are left to the reader, whose messages
-// name line and column.
-class NestingCheck final : public nlohmann::json_sax<SceneJson> {
+// The value built in the one pass the reader makes over the text, with its nesting bounded as it
+// goes: the text is lexed once, and a file nested too deep is refused at the level that is one too
+// many, before anything inside it is built. It builds without the reader's own callback, which
+// would look back over a list each time an object in it ends and so grow with the square of a long
+// list. Syntax faults are kept as the reader gives them, whose messages name line and column.
+class BoundedBuilder final : public nlohmann::json_sax<SceneJson> {
  public:
-  bool tooDeep() const { return tooDeep_; }
+  explicit BoundedBuilder(SceneJson& root) : root_(root) {}
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool start_object(std::size_t) override { return enter(); }
+  bool tooDeep() const { return tooDeep_; }
+  // The reader's message for the first fault, and the byte after which it was found.
+  const std::optional<std::string>& fault() const { return fault_; }
+  std::size_t faultAt() const { return faultAt_; }
+
+  bool null() override { return place(nullptr); }
+  bool boolean(bool value) override { return place(value); }
+  bool number_integer(number_integer_t value) override { return place(value); }
+  bool number_unsigned(number_unsigned_t value) override { return place(value); }
+  bool number_float(number_float_t value, const string_t&) override { return place(value); }
+  bool string(string_t& value) override { return place(std::move(value)); }
+  bool binary(binary_t& value) override { return place(SceneJson::binary(std::move(value))); }
+  bool key(string_t& name) override {
+    member_ = &(*open_.back())[std::move(name)];
+    return true;
+  }
+  bool start_object(std::size_t) override { return enter(SceneJson::value_t::object); }
   bool end_object() override { return leave(); }
-  bool start_array(std::size_t) override { return enter(); }
+  bool start_array(std::size_t) override { return enter(SceneJson::value_t::array); }
   bool end_array() override { return leave(); }
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
     faultAt_ = position;
     fault_ = error.what();
     return false;
   }
-  // The reader's message for the first fault, and the byte after which it was found.
-  const std::optional<std::string>& fault() const { return fault_; }
-  std::size_t faultAt() const { return faultAt_; }
 
  private:
-  bool enter() {
-    if (depth_ >= kDeepestNesting) {
+  // Where the next value goes: the root, the end of the open list, or the member just named.
+  SceneJson* put(SceneJson&& value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    SceneJson& inside = *open_.back();
+    if (inside.is_array()) {
+      auto& items = inside.get_ref<SceneJson::array_t&>();
+      items.push_back(std::move(value));
+      return &items.back();
+    }
+    *member_ = std::move(value);
+    return member_;
+  }
+  bool place(SceneJson&& value) {
+    put(std::move(value));
+    return true;
+  }
+  // A pointer into a list stays good while the list is open: nothing is added to it until the item
+  // it points to is closed.
+  bool enter(SceneJson::value_t kind) {
+    if (open_.size() >= static_cast<std::size_t>(kDeepestNesting)) {
       tooDeep_ = true;
       return false;
     }
-    ++depth_;
+    open_.push_back(put(SceneJson(kind)));
     return true;
   }
   bool leave() {
-    --depth_;
+    open_.pop_back();
     return true;
   }
 
-  int depth_{0};
+  SceneJson& root_;
+  std::vector<SceneJson*> open_;
+  SceneJson* member_{nullptr};
   bool tooDeep_{false};
   std::optional<std::string> fault_;
   std::size_t faultAt_{0};
@@ -110,20 +140,18 @@ FileRead wholeFile(const std::string& path) {
 SceneJson readSceneJson(const std::string& path) {
   const FileRead read = wholeFile(path);
   if (!read.fault.empty()) SceneFileSpot::failWhole(path, read.fault);
-  NestingCheck nesting;
-  SceneJson::sax_parse(read.text, &nesting, SceneJson::input_format_t::json, true, true);
-  if (nesting.tooDeep()) {
+  SceneJson value;
+  BoundedBuilder builder(value);
+  if (SceneJson::sax_parse(read.text, &builder, SceneJson::input_format_t::json, true, true)) return value;
+  if (builder.tooDeep()) {
     SceneFileSpot::failWhole(path, "lists and objects nest deeper than " + std::to_string(kDeepestNesting) + " levels");
   }
+  const std::string& fault = builder.fault().value();
   // A number too large for a double has no place in the reader's own message: it is given here.
-  if (const auto& fault = nesting.fault(); fault && fault->find(" at line ") == std::string::npos) {
-    SceneFileSpot::failWhole(path, "at " + lineAndColumn(read.text, nesting.faultAt()) + ": " + parseFault(*fault));
+  if (fault.find(" at line ") == std::string::npos) {
+    SceneFileSpot::failWhole(path, "at " + lineAndColumn(read.text, builder.faultAt()) + ": " + parseFault(fault));
   }
-  try {
-    return SceneJson::parse(read.text, nullptr, true, true);
-  } catch (const SceneJson::exception& error) {
-    SceneFileSpot::failWhole(path, parseFault(error.what()));
-  }
+  SceneFileSpot::failWhole(path, parseFault(fault));
 }
 
 std::string describeKind(const SceneJson& value) {

@@ -106,7 +106,15 @@ def write_results(folder):
         "demo_last_line.txt": "58.7 frame\n",
         "opened_one_frame.txt": "",
         "opened_one_shot.txt": 'openat(AT_FDCWD, "/fonts/NotoSans-Regular.ttf", O_RDONLY) = 3\n',
-        "long_scenarios.txt": "".join(f"lines={n} " + timer_lines([1_000_000 + n * 1000]) for n in (1000, 10000, 100000)),
+        # Three rounds, each size once in each, in an order that turns: a line's cost up to 10k lines
+        # is 1000, 1000 and 1889 ns round by round, beyond it 1100, 1522 and 1111 ns: 1111 against
+        # 1000 ns at the medians, 1.11 ×; the sizes' own medians (3, 13 and 120 ms) would give 1.07 ×.
+        "long_scenarios.txt": "".join(
+            f"round={r} lines={n} " + timer_lines([times[n]])
+            for r, times in enumerate(({1000: 2_000_000, 10000: 11_000_000, 100000: 110_000_000},
+                                       {10000: 13_000_000, 100000: 150_000_000, 1000: 4_000_000},
+                                       {100000: 120_000_000, 1000: 3_000_000, 10000: 20_000_000}))
+            for n in times),
         "export_size.txt": str(256 * 1024 * 1024),
         "export_app.txt": "".join(f"copied=1 wall_ns={ns} hwm_before_kib=4000 hwm_after_kib=5000 hwm_delta_kib={delta}\n"
                                   for ns, delta in ((90, 1000), (100, 20000), (110, 24))),
@@ -167,6 +175,10 @@ class Table(unittest.TestCase):
         # A line's cost from the differences: (220 - 21) ms over 90k lines against (21 - 2) ms over 9k.
         reading = next(line for line in done.stdout.splitlines() if "reading long scenarios: a line's cost" in line)
         self.assertIn("| 1.05 × | — | — | linear (≤ 1.25 ×) | yes |", reading)
+        scenarios = next(line for line in done.stdout.splitlines() if "long scenarios: a line's cost" in line
+                         and "benchmark" not in line)
+        self.assertIn("| 1.1 µs / 1.4 µs a line | 1.0 µs / 1.7 µs a line | 1.11 × | linear (≤ 1.25 ×, medians of "
+                      "the rounds' costs) | yes |", scenarios)
         memory = next(line for line in done.stdout.splitlines() if "memory of 100k parsed lines" in line)
         self.assertIn("| 5.7 MiB |", memory)
         panel = next(line for line in done.stdout.splitlines() if "busy panel s5 (mod 1, Arabic), cached" in line)
@@ -212,6 +224,8 @@ class Table(unittest.TestCase):
              "BM_RenderBusyPanelPaired/cached failed (no canvas)"),
             ("busy_panel.json", json.dumps({"benchmarks": []}), "no BM_RenderBusyPanelPaired/cached"),
             ("window_wander.txt", "wander_resident minute=1 kib=30720\n", "window_wander.txt: fewer than two minutes"),
+            ("long_scenarios.txt", "round=0 lines=1000 " + timer_lines([1]) + "round=0 lines=10000 " + timer_lines([2]),
+             "long_scenarios.txt: not one run of each size in every round"),
         ]
         for name, text, message in cases:
             with self.subTest(name=name), tempfile.TemporaryDirectory() as folder:

@@ -339,6 +339,36 @@ TEST_F(SceneFileTest, AFaultIsAnErrorNamingTheFileTheObjectAndTheKey) {
   EXPECT_FALSE(faultOf(sound).has_value());
 }
 
+// The text of a file may nest as deep as its bound and not one level deeper, whatever kind of value
+// opens the level that is one too many; the file's own object is the first level.
+TEST_F(SceneFileTest, TheTextNestsAsDeepAsItsBoundAndNotOneLevelDeeper) {
+  // `levels` lists or objects inside one another under the key "deep", `innermost` inside the last.
+  const auto nested = [](int levels, const std::string& open, const std::string& innermost, const std::string& close) {
+    std::string value;
+    for (int level = 0; level < levels; ++level) value += open;
+    value += innermost;
+    for (int level = 0; level < levels; ++level) value += close;
+    return R"({"scene": 4, "objects": [], "deep": )" + value + "}";
+  };
+  const std::string readWhole = "the scene: unknown key 'deep'";
+  const std::string tooDeep = "lists and objects nest deeper than 100 levels";
+  const std::tuple<const char*, std::string, std::string> cases[] = {
+      {"lists at the bound", nested(99, "[", "", "]"), readWhole},
+      {"lists one level past it", nested(100, "[", "", "]"), tooDeep},
+      {"objects at the bound", nested(99, R"({"k": )", "0", "}"), readWhole},
+      {"objects one level past it", nested(100, R"({"k": )", "0", "}"), tooDeep},
+      {"an empty list one level past objects at the bound", nested(99, R"({"k": )", "[]", "}"), tooDeep},
+      {"an empty object one level past lists at the bound", nested(99, "[", "{}", "]"), tooDeep},
+      // The level past the bound is refused before the fault of syntax that follows it.
+      {"a broken text past the bound", nested(100, "[", "", "]").substr(0, 160), tooDeep},
+  };
+  for (const auto& [name, text, expected] : cases) {
+    const auto fault = faultOf(text);
+    ASSERT_TRUE(fault.has_value()) << name;
+    EXPECT_NE(fault->find(expected), std::string::npos) << name << ": " << *fault;
+  }
+}
+
 // A scene that names its colours from a palette: each element takes its entry's colour, a list given
 // as {"colored": ENTRY} holds the elements of its kind that name that entry, in the order of the
 // file, and a name the palette does not hold is a fault that lists the entries.
