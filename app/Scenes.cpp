@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/AccessibleHints.h"
 #include "app/AdsDemo.h"
 #include "app/ScriptCatalog.h"
 #include "catalog/BuildSettings.h"
@@ -46,6 +47,7 @@ const host::AppDefinition& definition() {
       .firstScene = 0,
       .stateLine = stateLine,
       .textsAhead = textsAhead,
+      .accessible = accessibleHints(),
   };
   return app;
 }

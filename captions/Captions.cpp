@@ -37,6 +37,7 @@ const LocalizedText* named(std::string_view name) {
       {"rateInStore", &rateInStore},
       {"noThanks", &noThanks},
       {"dragToTurn", &dragToTurn},
+      {"screenshotOf", &screenshotOf},
       {"guides", &guides},
       {"prepareInstall", &prepareInstall},
       {"guideTitle", &guideTitle},

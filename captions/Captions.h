@@ -76,6 +76,11 @@ inline constexpr LocalizedText noThanks{"No, thanks", "Нет, спасибо", 
 inline constexpr LocalizedText dragToTurn{"Drag the picture up or down", "Потяните картинку вверх или вниз",
                                           "Arrastra la imagen hacia arriba o hacia abajo",
                                           "Arraste a imagem para cima ou para baixo", "اسحب الصورة لأعلى أو لأسفل"};
+// A screenshot's description for a screen reader: {mod} is the mod's name as its page shows it,
+// {n} the screenshot's number, {count} how many the mod has.
+inline constexpr LocalizedText screenshotOf{"{mod}, screenshot {n} of {count}", "{mod}, скриншот {n} из {count}",
+                                            "{mod}, captura {n} de {count}", "{mod}, captura de tela {n} de {count}",
+                                            "{mod}، لقطة الشاشة {n} من {count}"};
 inline constexpr LocalizedText guides{"Install step by step", "Установка по шагам", "Instalar paso a paso",
                                       "Instalar passo a passo", "التثبيت خطوة بخطوة"};
 // A guide's button before its bar has completed; afterwards the page's install label (install/InstallLabel.h).

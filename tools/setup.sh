@@ -11,10 +11,12 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # demo, strace for the check of the order in which an export reaches the disk, Xvfb for the window test, Python for the scene formatter, the checks of the scene files'
 # layout and of the tree's layers and for zipping the add-on packages, Node.js for the game maker's
 # add-on validator, and for the Debian package help2man (its manual page), dpkg-dev (its
-# dependencies) and the checks lintian, desktop-file-validate and appstreamcli.
+# dependencies) and the checks lintian, desktop-file-validate and appstreamcli; ATK with its AT-SPI
+# bridge for the window's screen reader, and at-spi2-core, D-Bus and Python's AT-SPI client for its test.
 required_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
-  fonts-noto-core xdg-utils xdg-user-dirs nlohmann-json3-dev libzip-dev zlib1g-dev valgrind strace xvfb xauth python3 nodejs help2man lintian desktop-file-utils appstream dpkg-dev)
+  fonts-noto-core xdg-utils xdg-user-dirs nlohmann-json3-dev libzip-dev zlib1g-dev valgrind strace xvfb xauth python3 nodejs help2man lintian desktop-file-utils appstream dpkg-dev
+  libatk1.0-dev libatk-bridge2.0-dev at-spi2-core dbus python3-pyatspi)
 
 say() { printf '%s\n' "$*" >&2; }
 

@@ -1,6 +1,6 @@
 // What an app tells the hosts about itself: its name for the window, its Android application id,
 // its scenes by build number, the scene the engine loads first, the state line that a scenario's
-// `dump` prints and the texts its scripts may show later. The hosts know nothing of the app beyond this.
+// `dump` prints, the texts its scripts may show later and what a screen reader is told. The hosts know nothing of the app beyond this.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Runtime.h"
+#include "platform/hosting/AccessibleHints.h"
 
 namespace host {
 
@@ -22,6 +23,8 @@ struct AppDefinition {
   // Texts the app's scripts may put on a label later, in the device's language now, so that a
   // window can read their letters ahead while it waits; empty when the app names none.
   std::function<std::vector<std::string>()> textsAhead;
+  // What a screen reader is told beyond the scene; empty: the scene's root as one frame.
+  AccessibleHints accessible;
 };
 
 // Registers every scene of the app with the runtime.

@@ -109,6 +109,7 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
   fonts_ = std::move(prepared.fonts);
   drawing_ = std::make_unique<render::Renderer>(renderer_.get(), options.assetsDir, *fonts_);
   if (first != nullptr) drawing_->keepAhead(*first, std::move(prepared.frame));
+  screenReader_ = std::make_unique<ScreenReader>(app_, runtime_, services_, pointer_);
 }
 
 WindowHost::~WindowHost() {
@@ -194,6 +195,7 @@ double WindowHost::seconds() const {
 void WindowHost::frame() {
   frameStarted_ = std::chrono::steady_clock::now();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+  screenReader_->takeActions();
   runtime_.runFrame();
   if (std::exchange(reloadScenes_, false)) reloadScenes();
 
@@ -203,6 +205,7 @@ void WindowHost::frame() {
   const engine::Image* pressedImage = pressed != nullptr ? pressed->image() : nullptr;
   if (pressedImage == nullptr || pressedImage->color().a == 0) pressed = nullptr;
   const OverlayState shown = overlays();
+  screenReader_->update(shown, window_.get());
   const auto overlayKey = visiblePart(shown);
   // Animated images move without a change to the scene: while one is in view, a frame draws when
   // the animation's next step has begun.

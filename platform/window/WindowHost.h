@@ -24,6 +24,7 @@
 #include "platform/render/FontNote.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/ClipboardShare.h"
+#include "platform/window/ScreenReader.h"
 
 namespace host {
 
@@ -106,6 +107,8 @@ class WindowHost {
   std::uint64_t drawnChanges_{0};
   std::optional<decltype(visiblePart(OverlayState{}))> drawnOverlays_;
   const engine::SceneObject* drawnPressed_{nullptr};
+  // Made once the window is up, so that SDL's video starts before its bridge's thread.
+  std::unique_ptr<ScreenReader> screenReader_;
 };
 
 }  // namespace host

@@ -52,7 +52,8 @@ class SceneLoadFaultTest : public ::testing::Test {
             .stateLine = [](const engine::Runtime& runtime) {
               return "scene=" + std::to_string(runtime.currentScene()->buildNumber());
             },
-            .textsAhead = {}};
+            .textsAhead = {},
+            .accessible = {}};
   }
 
   static host::Scenario scenario(const std::string& text) {

@@ -1,0 +1,132 @@
+// What a screen reader is shown of the main scene: the panel in front as a frame named by its title,
+// its controls named by the words they show in the device language, the screenshots described from
+// the catalogue, the install bar's value, the character that can be moved, the dialog in front
+// alone, and what an advertisement covers neither showing nor enabled.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/Scenes.h"
+#include "platform/window/AccessibleTree.h"
+#include "skins/SelectMod.h"
+#include "support/MainScene.h"
+
+namespace {
+
+using host::AccessibleKind;
+using host::AccessibleNode;
+
+class AccessibleTreeTest : public testing_support::MainSceneTest {
+ protected:
+  AccessibleNode tree(host::OverlayState overlays = {}) {
+    overlays.language = app().device().language();
+    return host::accessibleTree(app().scene(), app::definition().accessible, app::definition().title, overlays);
+  }
+  void showPanel(int number) {
+    controller().Back(panel(number));
+    app().frames(1);
+  }
+  static const AccessibleNode* named(const AccessibleNode& frame, AccessibleKind kind, const std::string& name) {
+    for (const AccessibleNode& child : frame.children) {
+      if (child.kind == kind && child.name == name) return &child;
+    }
+    return nullptr;
+  }
+};
+
+struct HomeCase {
+  const char* language;
+  const char* mods;
+  const char* policy;
+};
+
+class HomeInLanguage : public AccessibleTreeTest, public testing::WithParamInterface<HomeCase> {};
+
+TEST_P(HomeInLanguage, NamesEveryControlByTheWordsItShows) {
+  start();
+  // The captions follow the language as their panel shows again.
+  app().device().setLanguage(GetParam().language);
+  showPanel(3);
+  showPanel(2);
+  const AccessibleNode frame = tree();
+  EXPECT_EQ(frame.kind, AccessibleKind::Frame);
+  EXPECT_EQ(frame.name, "Block Mods & Skins");
+  const AccessibleNode* mods = named(frame, AccessibleKind::PushButton, GetParam().mods);
+  ASSERT_NE(mods, nullptr);
+  EXPECT_TRUE(mods->showing);
+  EXPECT_TRUE(mods->enabled);
+  EXPECT_NE(named(frame, AccessibleKind::Link, GetParam().policy), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeInLanguage,
+                         testing::Values(HomeCase{"en", "Mods", "Privacy policy"},
+                                         HomeCase{"ar", "المودات", "سياسة الخصوصية"}),
+                         [](const auto& name) { return std::string(name.param.language); });
+
+TEST_F(AccessibleTreeTest, APanelIsAFrameNamedByItsTitleWithItsBackArrowNamed) {
+  start();
+  showPanel(3);
+  const AccessibleNode frame = tree();
+  EXPECT_EQ(frame.name, "Mods");
+  EXPECT_NE(named(frame, AccessibleKind::PushButton, "Back"), nullptr);
+  // The home panel's controls are not in front.
+  EXPECT_EQ(named(frame, AccessibleKind::PushButton, "Skins"), nullptr);
+}
+
+TEST_F(AccessibleTreeTest, TheScreenshotsAreDescribedFromTheCatalogue) {
+  start();
+  state::SelectMod::MOD = 1;
+  showPanel(5);
+  const AccessibleNode frame = tree();
+  const AccessibleNode* first = named(frame, AccessibleKind::PushButton, "Clockwork Lanterns, screenshot 1 of 2");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->description, "Clockwork Lanterns, screenshot 1 of 2");
+  EXPECT_NE(named(frame, AccessibleKind::PushButton, "Clockwork Lanterns, screenshot 2 of 2"), nullptr);
+}
+
+TEST_F(AccessibleTreeTest, TheInstallBarIsAProgressBarWithItsValue) {
+  start();
+  showPanel(12);
+  app().object("installBar").image()->setFillAmount(0.4F);
+  const AccessibleNode frame = tree();
+  const auto bar = std::ranges::find_if(frame.children, [](const auto& node) { return node.kind == AccessibleKind::ProgressBar; });
+  ASSERT_NE(bar, frame.children.end());
+  EXPECT_NEAR(bar->value, 40.0, 1e-4);
+}
+
+TEST_F(AccessibleTreeTest, TheCharacterIsAPictureThatCanBeMoved) {
+  start();
+  showPanel(7);
+  EXPECT_NE(named(tree(), AccessibleKind::MovablePicture, "Skin 1"), nullptr);
+}
+
+TEST_F(AccessibleTreeTest, TheRatingPromptInFrontIsTheOnlyFrame) {
+  start();
+  app().object("homeRate").button()->press();
+  app().frames(1);
+  const AccessibleNode frame = tree();
+  EXPECT_EQ(frame.object, app().object("ratingWindow").handle());
+  EXPECT_EQ(named(frame, AccessibleKind::PushButton, "Mods"), nullptr);
+}
+
+TEST_F(AccessibleTreeTest, WhatAnAdvertisementCoversIsNeitherShowingNorEnabled) {
+  start();
+  host::OverlayState covered;
+  covered.advertisement = 3;
+  const AccessibleNode frame = tree(covered);
+  const AccessibleNode* mods = named(frame, AccessibleKind::PushButton, "Mods");
+  ASSERT_NE(mods, nullptr);
+  EXPECT_FALSE(mods->showing);
+  EXPECT_FALSE(mods->enabled);
+}
+
+TEST_F(AccessibleTreeTest, TheShareNoteIsANotificationInTheDeviceLanguage) {
+  start();
+  app().device().setLanguage("ar");
+  host::OverlayState shown;
+  shown.shareNote = host::ShareNote::Copied;
+  EXPECT_NE(named(tree(shown), AccessibleKind::Notification, "تم نسخ الرابط إلى الحافظة"), nullptr);
+}
+
+}  // namespace
