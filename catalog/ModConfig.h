@@ -46,17 +46,17 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "the game’s one lamplight. They wind themselves up at dusk and glow until sunrise, and all day under a roof or "
       "underground. Stand one on a floor, hang it from a ceiling or mount it on a wall."};
   static constinit inline text AboutModeRU1{
-      "Мод «Заводные фонари» добавляет тёплый, холодный и зелёный латунные фонари: стекло красит сам фонарь, а светят "
-      "все три обычным светом игры. Они заводятся в сумерках и горят до рассвета, а под крышей и под землёй — весь "
-      "день. Ставьте фонарь на пол, подвешивайте к потолку или крепите на стену."};
+      "Мод «Заводные фонари» добавляет тёплый, холодный и зелёный латунные фонари: стекло красит фонарь, свет у всех "
+      "обычный. Они заводятся в сумерках и горят до рассвета, а под крышей и под землёй — весь день. Их ставят на пол, "
+      "вешают под потолок или на стену."};
   static constinit inline text AboutModeSpanish1{
       "El mod Faroles de cuerda añade faroles de latón cálido, frío y verde: el cristal tiñe el farol, y los tres dan "
       "la misma luz del juego. Se dan cuerda solos al anochecer y brillan hasta el amanecer, y todo el día bajo techo "
       "o bajo tierra. Ponlos en el suelo, cuélgalos del techo o fíjalos en una pared."};
   static constinit inline text AboutModePortuguese1{
-      "O mod Lanternas de corda adiciona lanternas de latão âmbar, azul e verde: o vidro tinge a lanterna, e as três "
-      "dão a mesma luz do jogo. Elas se dão corda sozinhas ao anoitecer e brilham até o amanhecer, e o dia todo sob um "
-      "teto ou no subsolo. Coloque-as no chão, pendure-as no teto ou prenda-as à parede."};
+      "O mod Lanternas de corda adiciona lanternas de latão âmbar, azul e verde: o vidro tinge a lanterna, e a luz é a "
+      "do jogo. Elas se dão corda ao anoitecer e brilham até o amanhecer, e o dia todo sob um teto ou no subsolo. "
+      "Coloque-as no chão, no teto ou numa parede."};
   static constinit inline text AboutModeArabic1{
       "يضيف مود الفوانيس الآلية فوانيس نحاسية بزجاج دافئ وبارد وأخضر: الزجاج يلوّن الفانوس، وتعطي الثلاثة ضوء اللعبة "
       "نفسه. تشدّ زنبركها بنفسها عند الغروب وتضيء حتى الشروق، وطوال النهار تحت سقف أو تحت الأرض. ضع الفانوس على الأرض "
@@ -66,9 +66,9 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "Place a lantern in the open next to a note block and it rings a soft chime every morning. Craft two lanterns "
       "from gold nuggets, copper ingots and glowstone dust."};
   static constinit inline text AboutModeRU1_2{
-      "Фонарь падает, если убрать блок, на котором он держится. Ключом для настройки фонарей меняйте его стекло. "
-      "Поставьте фонарь под открытым небом рядом с нотным блоком, и каждое утро он будет тихо звенеть. Два фонаря "
-      "делаются из золотых самородков, медных слитков и светокаменной пыли."};
+      "Фонарь падает, если убрать блок, на котором он держится. Ключом для настройки фонарей меняйте стекло. Под "
+      "открытым небом у нотного блока фонарь каждое утро звенит. Два фонаря делаются из золотых самородков, медных "
+      "слитков и светокаменной пыли."};
   static constinit inline text AboutModeSpanish1_2{
       "Un farol cae si se rompe el bloque que lo sostiene. Con la llave para ajustar faroles, cambia el cristal de un "
       "farol. Pon un farol al aire libre junto a un bloque musical y cada mañana tocará un suave carillón. Haz dos "
@@ -82,21 +82,21 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "بجانب كتلة النغمات فيرنّ رنينًا خفيفًا كل صباح. اصنع فانوسين من شذرات الذهب وسبائك النحاس وغبار حجر التوهج. "
       "الأسماء في اللعبة بالإنجليزية، فاللعبة لا تأتي بالعربية."};
   static constinit inline text AboutModeEN2{
-      "Cozy Cabin Furniture adds three blocks in the game’s textures: a Carpenter’s Bench that looks like a crafting "
-      "table and opens a crafting screen of its own, a Cabin Bookshelf that looks like the game’s bookshelf but does "
-      "not feed an enchanting table, and a Cast-Iron Stove that gives light but cannot cook."};
+      "Cozy Cabin Furniture adds three blocks in the game’s textures: a Carpenter’s Bench, a crafting table with its "
+      "own crafting screen; a Cabin Bookshelf, a bookshelf that does not feed an enchanting table; and a Cast-Iron "
+      "Stove, a lit furnace that gives light but cannot cook."};
   static constinit inline text AboutModeRU2{
       "Мод «Уютная мебель для хижины» добавляет три блока с текстурами самой игры: Carpenter’s Bench похож на верстак "
       "и открывает свой экран крафта, Cabin Bookshelf похож на книжную полку, но не усиливает стол зачарований, а "
       "Cast-Iron Stove светит, но не готовит."};
   static constinit inline text AboutModeSpanish2{
-      "El mod Muebles para tu cabaña trae tres bloques con las texturas del propio juego: el Carpenter’s Bench parece "
-      "una mesa de trabajo y abre su propia pantalla de fabricación, la Cabin Bookshelf parece una librería pero no "
-      "potencia la mesa de encantamientos, y la Cast-Iron Stove da luz pero no cocina."};
+      "El mod Muebles para tu cabaña trae tres bloques con texturas del juego: el Carpenter’s Bench, una mesa de "
+      "trabajo con su propia pantalla; la Cabin Bookshelf, una librería que no potencia la mesa de encantamientos; y "
+      "la Cast-Iron Stove, un horno encendido que da luz pero no cocina."};
   static constinit inline text AboutModePortuguese2{
-      "O mod Móveis para sua cabana traz três blocos com as texturas do próprio jogo: a Carpenter’s Bench parece uma "
-      "bancada de trabalho e abre sua própria tela de fabricação, a Cabin Bookshelf parece uma estante mas não "
-      "fortalece a mesa de encantamento, e o Cast-Iron Stove dá luz mas não cozinha."};
+      "O mod Móveis para sua cabana traz três blocos com texturas do jogo: a Carpenter’s Bench, uma bancada de "
+      "trabalho com sua própria tela; a Cabin Bookshelf, uma estante que não fortalece a mesa de encantamento; e o "
+      "Cast-Iron Stove, uma fornalha acesa que dá luz mas não cozinha."};
   static constinit inline text AboutModeArabic2{
       "يضيف مود أثاث الكوخ الدافئ ثلاث كتل بخامات اللعبة نفسها: Carpenter’s Bench تشبه طاولة الصناعة ولها شاشة صناعة "
       "خاصة، وCabin Bookshelf تشبه رف الكتب لكنها لا تقوّي طاولة السحر، وCast-Iron Stove يضيء لكنه لا يطهو."};
@@ -106,8 +106,8 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "ingots, coal and logs."};
   static constinit inline text AboutModeRU2_2{
       "Carpenter’s Bench делается на верстаке из брёвен, белой шерсти и железного слитка, а на нём — Cabin Bookshelf "
-      "из брёвен, книг и железного самородка и Cast-Iron Stove из железных слитков, угля и брёвен. Названия в игре "
-      "английские: у мода нет пакета ресурсов, который нёс бы переводы."};
+      "из брёвен, книг и железного самородка и Cast-Iron Stove из железных слитков, угля и брёвен. Названия "
+      "английские: у мода нет ресурсов с переводами."};
   static constinit inline text AboutModeSpanish2_2{
       "Haz el Carpenter’s Bench en una mesa de trabajo con troncos, lana blanca y un lingote de hierro; en él se hacen "
       "la Cabin Bookshelf, con troncos, libros y una pepita de hierro, y la Cast-Iron Stove, con lingotes, carbón y "
@@ -115,7 +115,7 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
   static constinit inline text AboutModePortuguese2_2{
       "Faça a Carpenter’s Bench numa bancada de trabalho com troncos, lã branca e uma barra de ferro; nela se fazem a "
       "Cabin Bookshelf, com troncos, livros e uma pepita de ferro, e o Cast-Iron Stove, com barras, carvão e troncos. "
-      "Os nomes ficam em inglês: o mod não traz recursos que os traduzam."};
+      "Os nomes são em inglês, sem tradução no mod."};
   static constinit inline text AboutModeArabic2_2{
       "اصنع Carpenter’s Bench على طاولة الصناعة من الجذوع والصوف الأبيض وسبيكة حديد، وعليها تُصنع Cabin Bookshelf من "
       "الجذوع والكتب وشذرة حديد، وCast-Iron Stove من سبائك الحديد والفحم والجذوع. الأسماء في اللعبة بالإنجليزية: ليس "
@@ -126,16 +126,16 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "shovel takes it down fastest when you want to move it."};
   static constinit inline text AboutModeRU3{
       "Мод «Пугала для урожая» добавляет соломенное пугало с раскинутыми руками и широкополой шляпой из снопов сена, "
-      "палок и вырезанной тыквы; оно встаёт лицом к вам. Оно из соломы, так что берегите его от огня, а переставлять "
-      "его быстрее всего с помощью лопаты."};
+      "палок и тыквы; оно встаёт лицом к вам. Пугало из соломы: берегите его от огня, а снимать его быстрее всего "
+      "лопатой."};
   static constinit inline text AboutModeSpanish3{
       "El mod Espantapájaros de cosecha añade un espantapájaros de paja con los brazos abiertos y sombrero de ala "
-      "ancha, hecho con fardos de heno, palos y una calabaza tallada, que te mira al colocarlo. Es de paja, así que "
-      "mantenlo lejos del fuego, y con una pala lo quitarás más rápido cuando quieras moverlo."};
+      "ancha, hecho con fardos de heno, palos y una calabaza tallada, que te mira al colocarlo. Es de paja: aléjalo "
+      "del fuego; con una pala lo quitarás antes."};
   static constinit inline text AboutModePortuguese3{
       "O mod Espantalhos da colheita adiciona um espantalho de palha de braços abertos e chapéu de aba larga, feito de "
-      "fardos de feno, gravetos e uma abóbora esculpida, que fica virado para você. Ele é de palha, então mantenha-o "
-      "longe do fogo, e uma pá o remove mais rápido quando você quiser mudá-lo de lugar."};
+      "fardos de feno, gravetos e uma abóbora esculpida, virado para você. É de palha: mantenha-o longe do fogo; uma "
+      "pá o remove mais rápido."};
   static constinit inline text AboutModeArabic3{
       "يضيف مود فزّاعات الحصاد فزّاعة من القش بذراعين ممدودتين وقبعة عريضة، تُصنع من رزم التبن والعصي ويقطينة منحوتة، "
       "وتقف في حقولك ووجهها نحوك. وهي من القش، فأبعدها عن النار، وأسرع طريقة لنقلها أن تزيلها بالمجرفة."};
@@ -145,16 +145,16 @@ class ModConfig : public engine::ScriptOf<ModConfig> {
       "worn like a helmet and gives a point of armor."};
   static constinit inline text AboutModeRU3_2{
       "Пшеница, морковь и свёкла в 9 блоках от пугала растут до двух раз быстрее: выросшее само растение получает ещё "
-      "стадию, не чаще раза в минуту, сколько бы пугал ни стояло. Соломенная шляпа плетётся из четырёх пшеницы: её "
-      "носят как шлем, и она даёт очко брони."};
+      "стадию, не чаще раза в минуту при любом числе пугал. Соломенная шляпа из четырёх пшеницы носится как шлем и "
+      "даёт очко брони."};
   static constinit inline text AboutModeSpanish3_2{
       "El trigo, la zanahoria y la remolacha a 9 bloques crecen hasta el doble de rápido: un cultivo que crece solo "
       "gana otra fase, una por minuto como mucho, haya los espantapájaros que haya. Teje un sombrero de paja con "
       "cuatro trigos: se lleva como casco y da un punto de armadura."};
   static constinit inline text AboutModePortuguese3_2{
       "Trigo, cenouras e beterrabas a até 9 blocos crescem até duas vezes mais rápido: a planta que cresce sozinha "
-      "ganha mais um estágio, um por minuto no máximo, com quantos espantalhos houver. Trance um chapéu de palha com "
-      "quatro trigos: é usado como capacete e dá um ponto de armadura."};
+      "ganha mais um estágio, um por minuto no máximo, com quantos espantalhos houver. O chapéu de palha, de quatro "
+      "trigos, vale como capacete e dá um ponto de armadura."};
   static constinit inline text AboutModeArabic3_2{
       "ينمو القمح والجزر والشمندر في حدود 9 كتل حتى ضعف سرعته: المحصول الذي يكبر مرحلة وحده ينال مرحلة أخرى، مرة في "
       "الدقيقة على الأكثر مهما كثرت الفزّاعات. وتُنسج قبعة القش من أربع سنابل قمح، تُلبس كالخوذة وتمنح نقطة درع. "
