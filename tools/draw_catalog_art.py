@@ -221,10 +221,6 @@ def bookshelf(seed="books"):
     return grid
 
 
-def wool(colour, seed):
-    return texture(seed, lambda x, y, rng: shade(colour, rng.uniform(0.9, 1.05) * (0.92 if (x + y) % 3 == 0 else 1)))
-
-
 def hay_bale(seed="hay"):
     def paint(x, y, rng):
         if y in (3, 4, 11, 12):
@@ -308,6 +304,11 @@ BRASS = [rgb("#b58a3a"), rgb("#7a5a22"), rgb("#e6c170")]
 def is_glass(pixel):
     """The lantern's panes glow; its brass frame, gear and cap are lit like anything else."""
     return min(sum(abs(pixel[i] - brass[i]) for i in range(3)) for brass in BRASS) > 60
+
+
+def stand(scene, what, model, x, ground):
+    """A model standing on the block whose top is at `ground`: its lowest row just above it."""
+    scene.place(what, model, x, ground - len(model))
 
 
 def hanging_lantern(scene, glow, x, y, lights=None, reach=56, strength=1.6):
@@ -499,12 +500,6 @@ def shadow(scene, x, y, w, h=2, amount=0.6):
             if 0 <= x + column < scene.width and 0 <= y + row < scene.height:
                 scene.colour[y + row][x + column] = shade(scene.colour[y + row][x + column], amount)
 
-def materials(scene, x, ground):
-    """A log with a block of white wool on it beside the bench: what its pieces are made from."""
-    tile(scene, log_side("workshop-log"), x, ground - 16)
-    tile(scene, wool(rgb("#f0f0f0"), "white-wool"), x, ground - 32)
-
-
 def cabin_stove(scene, x, ground, lights):
     """The cast-iron stove as the game draws it: the game's lit furnace front, giving off light."""
     scene.place("block", furnace_front_lit(), x, ground - 16)
@@ -548,8 +543,8 @@ def cabin_evening():
 
 
 def cabin_workshop():
-    """Daylight in a spruce cabin: the carpenter's bench with the logs, wool and iron it works, and
-    what is made at it: a bookshelf and the stove."""
+    """Daylight in a spruce cabin: the carpenter's bench, and what is made at it: a bookshelf and the
+    stove. Nothing else stands on the floor, so that no block reads as a fourth piece."""
     scene = Scene(SHOT)
     floor_top, ground = 64, 76
     log_wall(scene, 0, 0, 160, floor_top, SPRUCE)
@@ -562,7 +557,6 @@ def cabin_workshop():
     cabin_stove(scene, 48, ground, lights)
     shadow(scene, 116, ground - 1, 16, 3)
     cabin_bench(scene, 116, ground, "workshop-bench")
-    materials(scene, 140, ground)
     scene.place("player", character(2), 84, ground - 32)
     save(scene.lit((0.95, 0.92, 0.88), lights), SHOT_SCALE, "mod2_screen2.png")
 
@@ -650,7 +644,7 @@ def scarecrow_field():
     for bx in range(0, 160, 16):
         tile(scene, grass_side(f"field-grass-{bx}"), bx, ground)
     for x in (20, 72, 126):
-        scene.place("scarecrow", scarecrow(), x, ground - 16)
+        stand(scene, "scarecrow", scarecrow(), x, ground)
     save(scene.lit((1.0, 0.9, 0.8), []), SHOT_SCALE, "mod3_screen1.png")
 
 
@@ -683,7 +677,7 @@ def scarecrow_farm():
     model = scarecrow()
     for kind, x0, x1 in (("carrots", 0, 40), ("wheat", 40, 80), ("beetroot", 80, 120)):
         farm_row(scene, kind, x0, x1, ground + 2, f"farm-{kind}", every=8)
-        scene.place("scarecrow", model, x0 + 13, ground + 2 - 16)
+        stand(scene, "scarecrow", model, x0 + 13, ground)
     scene.place("player", character(3), 116, ground - 32)
     save(scene.lit((1.0, 1.0, 1.0), []), SHOT_SCALE, "mod3_screen2.png")
 
@@ -698,7 +692,7 @@ def scarecrow_preview():
     farm_row(scene, "wheat", -12, 32, ground, "preview-near", every=6)
     tile(scene, grass_side("preview-grass"), 0, ground)
     tile(scene, grass_side("preview-grass-2"), 16, ground)
-    scene.place("scarecrow", scarecrow(), 9, ground - 16)
+    stand(scene, "scarecrow", scarecrow(), 9, ground)
     save(scene.lit((1.0, 0.92, 0.82), []), NEAR_SCALE, "mod3_preview.png")
 
 

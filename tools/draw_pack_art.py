@@ -90,12 +90,15 @@ BRASS_DARK = rgb("#7a5a22")
 BRASS_LIGHT = rgb("#e6c170")
 LANTERN_GLOW = {"warm": rgb("#ffc85a"), "cold": rgb("#aadcff"), "green": rgb("#7cf08c")}
 
-# The lantern model: a base plate, the glass body, a cap and a hanging knob (sizes in pixels).
+# The lantern model: a base plate, the glass body, a cap and a hanging knob, and the arms that hold
+# it out from a wall, one running east-west and one north-south (sizes in pixels).
 LANTERN_PARTS = {
     "body": ((0, 0), (6, 8, 6)),
     "base": ((24, 0), (8, 1, 8)),
     "cap": ((24, 9), (8, 2, 8)),
     "knob": ((56, 0), (2, 2, 2)),
+    "arm_x": ((0, 14), (7, 1, 2)),
+    "arm_z": ((0, 17), (2, 1, 7)),
 }
 
 
@@ -123,7 +126,10 @@ def lantern_texture(glow_name):
     def knob(face, x, y, w, h):
         return BRASS_LIGHT if face == "top" else BRASS
 
-    painters = {"body": body, "base": plate, "cap": plate, "knob": knob}
+    def arm(face, x, y, w, h):
+        return BRASS_LIGHT if face == "top" else BRASS_DARK
+
+    painters = {"body": body, "base": plate, "cap": plate, "knob": knob, "arm_x": arm, "arm_z": arm}
     for name, (origin, size) in LANTERN_PARTS.items():
         paint_box(grid, origin, size, painters[name], grain)
     return grid
@@ -198,8 +204,8 @@ SCARECROW_PARTS = {
     "tunic": ((24, 0), (6, 5, 4)),
     "post": ((44, 0), (2, 10, 2)),
     "crossbar": ((0, 12), (14, 2, 2)),
-    "brim": ((0, 16), (8, 1, 8)),
-    "crown": ((32, 16), (4, 2, 4)),
+    "brim": ((0, 16), (10, 1, 10)),
+    "crown": ((40, 16), (4, 2, 4)),
 }
 
 
@@ -243,6 +249,32 @@ def scarecrow_texture():
 
     painters = {"head": head, "tunic": tunic, "post": post, "crossbar": crossbar, "brim": brim, "crown": crown}
     for name, (origin, size) in SCARECROW_PARTS.items():
+        paint_box(grid, origin, size, painters[name], grain)
+    return grid
+
+
+# The hat as a player wears it: a brim twice as wide as the head, and a crown over the head's top
+# (the attachable's geometry, models/entity/straw_hat.geo.json).
+WORN_HAT_PARTS = {
+    "brim": ((0, 0), (14, 1, 14)),
+    "crown": ((0, 15), (8, 3, 8)),
+}
+
+
+def worn_hat_texture():
+    grain = Grain("worn-hat", 0.07)
+    grid = canvas(64, 32)
+
+    def brim(face, x, y, w, h):
+        return STRAW_DARK if face == "bottom" or (x + y) % 3 == 0 else STRAW
+
+    def crown(face, x, y, w, h):
+        if face in ("front", "back", "left", "right") and y == h - 1:
+            return rgb("#b83a2a")
+        return STRAW_DARK if (x + 2 * y) % 4 == 0 else STRAW
+
+    painters = {"brim": brim, "crown": crown}
+    for name, (origin, size) in WORN_HAT_PARTS.items():
         paint_box(grid, origin, size, painters[name], grain)
     return grid
 
@@ -295,8 +327,10 @@ def scarecrow_icon():
     for y in range(2, 5):
         for x in range(12, 20):
             grid[y][x] = STRAW if y < 4 else rgb("#b83a2a")
-    for (x, y) in ((4, 9), (5, 9), (3, 10), (6, 10), (27, 11), (28, 11), (26, 12), (29, 12)):
-        grid[y][x] = rgb("#1f1f26")
+    # Ripe ears stand in the field around it: the crops it helps, and nothing that flies.
+    for x in (3, 7, 24, 28):
+        for y in range(22, 27):
+            grid[y][x] = grain(rgb("#d9b64a") if y < 24 else rgb("#8a9a3a"))
     return grid
 
 
@@ -748,6 +782,7 @@ def main():
     save(icon, scarecrows / "harvest_scarecrows_rp" / "pack_icon.png")
     save(scarecrow_texture(), scarecrow_textures / "scarecrow.png")
     save(straw_hat(), scarecrow_textures / "straw_hat.png")
+    save(worn_hat_texture(), scarecrow_textures / "worn_straw_hat.png")
 
     save(scaled(starter_icon(), 4), PACKS / "furn" / "pack_icon.png")
 
