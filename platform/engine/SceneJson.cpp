@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/Excerpt.h"
 #include "platform/engine/RegularFile.h"
@@ -47,11 +49,23 @@ class NestingCheck final : public nlohmann::json_sax<SceneJson> {
   bool number_float(number_float_t, const string_t&) override { return true; }
   bool string(string_t&) override { return true; }
   bool binary(binary_t&) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool start_object(std::size_t) override { return enter(); }
-  bool end_object() override { return leave(); }
+  // A key written twice in one object would leave only its last value, in silence.
+  bool key(string_t& name) override {
+    if (keys_.back().insert(name).second) return true;
+    duplicate_ = name;
+    return false;
+  }
+  bool start_object(std::size_t) override {
+    keys_.emplace_back();
+    return enter();
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return leave();
+  }
   bool start_array(std::size_t) override { return enter(); }
   bool end_array() override { return leave(); }
+  const std::optional<std::string>& duplicateKey() const { return duplicate_; }
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
     faultAt_ = position;
     fault_ = error.what();
@@ -77,6 +91,8 @@ class NestingCheck final : public nlohmann::json_sax<SceneJson> {
 
   int depth_{0};
   bool tooDeep_{false};
+  std::vector<std::set<std::string, std::less<>>> keys_;
+  std::optional<std::string> duplicate_;
   std::optional<std::string> fault_;
   std::size_t faultAt_{0};
 };
@@ -114,6 +130,9 @@ SceneJson readSceneJson(const std::string& path) {
   SceneJson::sax_parse(read.text, &nesting, SceneJson::input_format_t::json, true, true);
   if (nesting.tooDeep()) {
     SceneFileSpot::failWhole(path, "lists and objects nest deeper than " + std::to_string(kDeepestNesting) + " levels");
+  }
+  if (const auto& duplicate = nesting.duplicateKey()) {
+    SceneFileSpot::failWhole(path, "the key " + quotedInMessage(*duplicate) + " is written twice in one object");
   }
   // A number too large for a double has no place in the reader's own message: it is given here.
   if (const auto& fault = nesting.fault(); fault && fault->find(" at line ") == std::string::npos) {

@@ -1,6 +1,7 @@
 // What a scene makes its reader do in total, beyond what any one file or value may say: templates that
 // place one another in a long chain, template files named many times or many of them, and texts
-// copied at every placement. Each is refused with a clear line before the stack or memory runs out.
+// copied at every placement. Each is refused with a clear line before the stack or memory runs out; and
+// a key written twice, which would leave its last value in silence, is refused too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -110,6 +111,27 @@ TEST_F(SceneTotalsTest, ALoopOfLinksIsSaidToBeOneNotAPlaceOutsideTheFolder) {
     EXPECT_NE(fault->find("cannot be found: "), std::string::npos) << name << ": " << *fault;
     EXPECT_EQ(fault->find("outside the scene's folder"), std::string::npos) << name << ": " << *fault;
   }
+}
+
+TEST_F(SceneTotalsTest, AKeyWrittenTwiceInOneObjectIsRefusedNotTakenLastWins) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* key;
+  } cases[] = {
+      {"in an object", R"({"scene": 4, "objects": [{"name": "a", "size": [1, 1], "size": [2, 2]}]})", "size"},
+      {"at the top", R"({"scene": 4, "objects": [], "scene": 4})", "scene"},
+      {"in a template file", R"({"scene": 4, "templates": {"t": "twice.json"}, "objects": [{"instance": "t"}]})", "name"},
+  };
+  write("twice.json", R"({"object": {"name": "x", "name": "y"}})");
+  for (const auto& [name, text, key] : cases) {
+    const auto fault = faultOf(text);
+    ASSERT_TRUE(fault.has_value()) << name;
+    EXPECT_NE(fault->find("the key '" + std::string(key) + "' is written twice in one object"), std::string::npos)
+        << name << ": " << *fault;
+  }
+  // The same key in two objects is no fault.
+  EXPECT_EQ(faultOf(R"({"scene": 4, "objects": [{"name": "a", "size": [1, 1]}, {"name": "b", "size": [1, 1]}]})"), std::nullopt);
 }
 
 }  // namespace
