@@ -92,7 +92,9 @@ const FontFace& FontLibrary::faceFor(char32_t codepoint, bool bold) {
   FontFace chosen;
   // The sorted list is the best match first, then every other font by closeness; the first one
   // whose character set has the code point draws it.
-  if (FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+  FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  if (fonts == nullptr || fonts->nfont == 0) foundNoFont_ = true;
+  if (fonts != nullptr) {
     for (int i = 0; i < fonts->nfont; ++i) {
       if (hasCodepoint(fonts->fonts[i], codepoint)) {
         chosen = faceOf(fonts->fonts[i]);

@@ -50,6 +50,8 @@ class FontLibrary {
   // Whether some letter's face came from a note rather than from fontconfig.
   bool trustsNote() const { return trustsNote_; }
   bool fontconfigStarted() const { return fontconfig_.has_value(); }
+  // Whether fontconfig was asked for a letter and listed no font at all: no text can be drawn.
+  bool foundNoFont() const { return foundNoFont_; }
 
  private:
   void rememberCharset(const FontFace& face, FcPattern* font);
@@ -59,6 +61,7 @@ class FontLibrary {
   // First, so that it goes last: the character sets below are fontconfig's.
   std::optional<FontconfigLease> fontconfig_;
   bool trustsNote_{false};
+  bool foundNoFont_{false};
   std::map<std::pair<char32_t, bool>, FontFace> faceByCodepoint_;
   struct CharsetDeleter {
     void operator()(FcCharSet* charset) const { FcCharSetDestroy(charset); }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/LayoutDirection.h"
 #include "platform/engine/Runtime.h"
@@ -121,6 +122,8 @@ std::string shownPicture(const std::string& assetsDir, const std::string& assetP
 // draws pictures at more sizes than that has the rest scaled as they are drawn, the same pixels.
 constexpr std::size_t kScaledPictureBytes = std::size_t{16} * 4 * engine::kCanvasPixelWidth * engine::kCanvasPixelHeight;
 
+constexpr const char* kNoFont = "No font was found (fontconfig lists none): the texts cannot be drawn";
+
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
 constexpr engine::Color kMissingPicture{58, 70, 86, 255};
 constexpr engine::Color kOverlayMuted{160, 172, 186, 255};
@@ -151,6 +154,7 @@ void Renderer::followScene(const engine::Scene& scene) {
 void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds,
                     const engine::SceneObject* pressed) {
   followScene(scene);
+  drewTextWithoutFont_ = false;
   const engine::SceneObject* cleared = clearingPanel(scene);
   const engine::Color background = cleared != nullptr ? cleared->image()->color() : backgroundOf(scene);
   SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, 255);
@@ -455,6 +459,11 @@ const DrawnText& Renderer::labelTexture(const engine::TextLabel& label, const SD
 void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction) {
   if (label.text().empty()) return;
   const DrawnText& cached = labelTexture(label, rect, direction);
+  if (fonts_.foundNoFont()) {
+    drewTextWithoutFont_ = true;
+    // Once, not every frame: every label is blank, and this says why.
+    if (!std::exchange(saidNoFont_, true)) engine::logError(kNoFont);
+  }
   if (!cached.texture) return;
   // Centred vertically on the label's rectangle; a text taller than it grows both ways.
   const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};

@@ -40,6 +40,8 @@ class Renderer {
   void draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds = 0,
             const engine::SceneObject* pressed = nullptr);
   const TextCache& texts() const { return texts_; }
+  // Whether the last frame drawn had a text to show and no font to show it with.
+  bool drewTextWithoutFont() const { return drewTextWithoutFont_; }
   // Takes what a worker drew and decoded ahead for the scene's next frame into the caches.
   void keepAhead(const engine::Scene& scene, FrameAhead frame);
   // Draws ahead, into the caches and not on the target, what the scene's objects shown or hidden
@@ -101,6 +103,8 @@ class Renderer {
   std::map<std::string, PictureFileName> pictureFiles_;
   // What the kept pictures take decoded (PictureFile.h's bound), and what their copies at the sizes
   // they are drawn at take: past kScaledPictureBytes a picture is scaled as it is drawn instead.
+  bool drewTextWithoutFont_{false};
+  bool saidNoFont_{false};
   std::size_t keptPictureBytes_{0};
   std::size_t scaledPictureBytes_{0};
   TextCache texts_;
