@@ -154,6 +154,7 @@ void Renderer::followScene(const engine::Scene& scene) {
 void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds,
                     const engine::SceneObject* pressed) {
   followScene(scene);
+  for (const std::string& fault : fonts_.takeFaults()) engine::logError(fault);
   drewTextWithoutFont_ = false;
   const engine::SceneObject* cleared = clearingPanel(scene);
   const engine::Color background = cleared != nullptr ? cleared->image()->color() : backgroundOf(scene);
