@@ -89,7 +89,7 @@ bool inflatesPast(const std::vector<std::string_view>& imageData, std::uint64_t 
 
 // The PNG's structure, walked before the decoder sees it: the signature, a header whose sides are
 // within bounds, and chunks that each fit in what is left of the file, up to the end chunk.
-std::optional<std::string> pngFault(std::string_view text) {
+std::optional<std::string> pngFault(std::string_view text, std::size_t room) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   const std::size_t size = text.size();
   if (size < kPngSignature.size() + 25 || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes)) {
@@ -107,6 +107,10 @@ std::optional<std::string> pngFault(std::string_view text) {
     return "it declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
            std::to_string(kLargestPictureSide) + " a side and " + std::to_string(kMostPicturePixels) +
            " in all that a picture may have";
+  }
+  // Before the image data is inflated to check it, which costs what decoding it would.
+  if (std::uint64_t{4} * width * height > room) {
+    return "the pictures kept at once would take more than the " + std::to_string(kMostPictureBytes) + " bytes decoded they may";
   }
   const auto declared = declaredImageBytes(width, height, header[16], header[17], header[20]);
   if (!declared) return "its PNG header is damaged";
@@ -139,15 +143,11 @@ std::size_t decodedBytes(const SDL_Surface& surface) {
 SurfaceHandle readPicture(const std::string& path, std::string& error, std::size_t room) {
   const auto bytes = wholeFile(path, error);
   if (!bytes) return nullptr;
-  if (const auto fault = pngFault(*bytes)) {
+  if (const auto fault = pngFault(*bytes, room)) {
     error = *fault;
     return nullptr;
   }
-  const auto* header = reinterpret_cast<const std::uint8_t*>(bytes->data()) + kPngSignature.size();
-  if (std::uint64_t{4} * bigEndian(header + 8) * bigEndian(header + 12) > room) {
-    error = "the pictures kept at once would take more than the " + std::to_string(kMostPictureBytes) + " bytes decoded they may";
-    return nullptr;
-  }
+
   SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   if (source == nullptr) {
     error = SDL_GetError();
