@@ -39,9 +39,10 @@ for target in "${targets[@]}"; do
   # The shipped scenes are seeds as they stand, not copies that would fall behind them.
   if [ "$target" = scene ]; then cp "$project_root"/scenes/*.json "$corpus/"; fi
   say "Fuzzing $target for $seconds s ..."
-  # The sanitizers stop at the first fault so that libFuzzer writes out the input that caused it.
+  # The sanitizers stop at the first fault so that libFuzzer writes out the input that caused it; an
+  # input that takes ten seconds or a gibibyte (with the sanitizers' own share) is a fault too.
   if ASAN_OPTIONS="abort_on_error=0:detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$artifacts" \
+    "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$artifacts" \
     "$corpus" >"$work/$target/log" 2>&1; then
     say "  $target: clean; $(grep -m1 '^Done ' "$work/$target/log" || true); $(find "$corpus" -type f | wc -l) inputs in the corpus"
   else

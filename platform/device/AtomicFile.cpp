@@ -40,6 +40,9 @@ void replaceAtomically(const std::string& path, FileAccess access, const std::fu
       made.takeBack();
       throw;
     }
+  } catch (const ReadFailure& failure) {
+    throw std::runtime_error("Cannot copy to " + path + ": the file copied from cannot be read: " +
+                             std::strerror(failure.code().value()));
   } catch (const std::system_error& failure) {
     throw std::runtime_error("Cannot write " + path + ": " + std::strerror(failure.code().value()));
   } catch (const DanglingFolderLink& link) {
@@ -55,7 +58,11 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 std::uint64_t copyFileAtomically(int source, const std::string& path, FileAccess access) {
   std::uint64_t copied = 0;
-  replaceAtomically(path, access, [source, &copied](int temporary) { copied = copyToEnd(source, temporary); });
+  replaceAtomically(path, access, [source, &copied, &path](int temporary) {
+    copied = copyToEnd(source, temporary);
+    // Nothing copied is no file to hand on; the earlier copy, if any, stays.
+    if (copied == 0) throw std::runtime_error("Cannot copy to " + path + ": the file copied from is empty");
+  });
   return copied;
 }
 

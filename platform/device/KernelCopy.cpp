@@ -12,9 +12,6 @@
 namespace platform {
 namespace {
 
-// The kernel's answers that mean "not between these two files", not a failure of the copy.
-bool kernelCannotCopy(int error) { return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP; }
-
 std::uint64_t copyThroughBuffer(int from, int to) {
   constexpr std::size_t kBuffer = 1 << 20;
   std::vector<std::uint8_t> buffer(kBuffer);
@@ -23,7 +20,7 @@ std::uint64_t copyThroughBuffer(int from, int to) {
     const ssize_t count = ::read(from, buffer.data(), buffer.size());
     if (count < 0) {
       if (errno == EINTR) continue;
-      throwSystemError(errno);
+      throwReadFailure(errno);
     }
     if (count == 0) return copied;
     writeAll(to, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
@@ -54,8 +51,8 @@ std::uint64_t copyToEnd(int from, int to) {
     const ssize_t count = ::copy_file_range(from, nullptr, to, nullptr, kStep, 0);
     if (count < 0) {
       if (errno == EINTR) continue;
-      if (kernelCannotCopy(errno)) return copied + copyThroughBuffer(from, to);
-      throwSystemError(errno);
+      // Any other failure may be the read's or the write's: the buffer's own read and write tell which.
+      return copied + copyThroughBuffer(from, to);
     }
     if (count == 0) return copied;
     // Only a head start for the disk: the fsync after the copy is what makes the bytes safe, so a

@@ -1,7 +1,8 @@
 // Filling an open file whole: from bytes in memory, or from another open file inside the kernel
 // (copy_file_range), so that the bytes never pass through the process and its memory stays the same
 // whatever the file's size. Where the kernel cannot copy between the two (another file system, an
-// old kernel, a pipe), a 1 MiB buffer carries them.
+// old kernel, a pipe) or its copy fails, a 1 MiB buffer carries them, and tells a failed read
+// (ReadFailure) from a failed write.
 #pragma once
 
 #include <cstdint>

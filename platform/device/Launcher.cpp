@@ -1,5 +1,6 @@
 #include "platform/device/Launcher.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -53,7 +54,18 @@ std::optional<std::string> Launcher::launch(const std::string& argument, Failed 
   std::string copy = argument;
   char* arguments[] = {program.data(), copy.data(), nullptr};
   pid_t child = 0;
-  const int spawned = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ);
+  // The signals this program ignores for itself (a broken pipe, a file past its size limit) are the
+  // started program's to handle as it always would.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const int spawned = posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
   if (spawned != 0) return std::string(std::strerror(spawned));
   running_.push_back({child, std::move(failed)});
   return std::nullopt;

@@ -8,4 +8,11 @@ namespace platform {
 
 [[noreturn]] inline void throwSystemError(int error) { throw std::system_error(error, std::generic_category()); }
 
+// A copy's read of the file it copies from failed: not a failure to write the target, and said so.
+class ReadFailure : public std::system_error {
+ public:
+  explicit ReadFailure(int error) : std::system_error(error, std::generic_category()) {}
+};
+[[noreturn]] inline void throwReadFailure(int error) { throw ReadFailure(error); }
+
 }  // namespace platform

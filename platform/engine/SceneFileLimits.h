@@ -21,6 +21,13 @@ inline constexpr int kLargestFontSize = kCanvasPixelHeight / 4;
 inline constexpr int kDeepestNesting = 100;
 // Scene objects inside one another, templates' objects included.
 inline constexpr int kDeepestObjects = 32;
+// Templates placing one another, each inside the one before: a chain of templates that place only
+// the next one makes no deeper objects, but each link is a call deeper on the stack.
+inline constexpr int kDeepestPlacements = 32;
+// The bytes of all the template files that one scene reads, each read once however many names it
+// has: twice what one file may have, so that a scene that names many large files is refused before
+// it has read them.
+inline constexpr std::size_t kMostTemplateFileBytes = 2 * kLargestSceneFile;
 // Objects in one scene, templates' objects included: a template that places itself many times over
 // stops here, not when memory runs out.
 inline constexpr int kMostObjects = 5000;

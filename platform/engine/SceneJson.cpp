@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -54,14 +55,26 @@ class BoundedBuilder final : public nlohmann::json_sax<SceneJson> {
   bool number_float(number_float_t value, const string_t&) override { return place(value); }
   bool string(string_t& value) override { return place(std::move(value)); }
   bool binary(binary_t& value) override { return place(SceneJson::binary(std::move(value))); }
+  // A key written twice in one object would leave only its last value, in silence.
   bool key(string_t& name) override {
+    if (!keys_.back().insert(name).second) {
+      duplicate_ = name;
+      return false;
+    }
     member_ = &(*open_.back())[std::move(name)];
     return true;
   }
-  bool start_object(std::size_t) override { return enter(SceneJson::value_t::object); }
-  bool end_object() override { return leave(); }
+  bool start_object(std::size_t) override {
+    keys_.emplace_back();
+    return enter(SceneJson::value_t::object);
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return leave();
+  }
   bool start_array(std::size_t) override { return enter(SceneJson::value_t::array); }
   bool end_array() override { return leave(); }
+  const std::optional<std::string>& duplicateKey() const { return duplicate_; }
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
     faultAt_ = position;
     fault_ = error.what();
@@ -107,6 +120,8 @@ class BoundedBuilder final : public nlohmann::json_sax<SceneJson> {
   std::vector<SceneJson*> open_;
   SceneJson* member_{nullptr};
   bool tooDeep_{false};
+  std::vector<std::set<std::string, std::less<>>> keys_;
+  std::optional<std::string> duplicate_;
   std::optional<std::string> fault_;
   std::size_t faultAt_{0};
 };
@@ -145,6 +160,9 @@ SceneJson readSceneJson(const std::string& path) {
   if (SceneJson::sax_parse(read.text, &builder, SceneJson::input_format_t::json, true, true)) return value;
   if (builder.tooDeep()) {
     SceneFileSpot::failWhole(path, "lists and objects nest deeper than " + std::to_string(kDeepestNesting) + " levels");
+  }
+  if (const auto& duplicate = builder.duplicateKey()) {
+    SceneFileSpot::failWhole(path, "the key " + quotedInMessage(*duplicate) + " is written twice in one object");
   }
   const std::string& fault = builder.fault().value();
   // A number too large for a double has no place in the reader's own message: it is given here.

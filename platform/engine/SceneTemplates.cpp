@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 
 using scene_file_limits::kDeepestObjects;
+using scene_file_limits::kDeepestPlacements;
 using scene_file_limits::kMostObjects;
+using scene_file_limits::kMostTemplateFileBytes;
 
 struct Template {
   std::string name;
@@ -67,10 +69,41 @@ std::filesystem::path insideFolder(const std::filesystem::path& folder, const st
   std::error_code failed;
   const std::filesystem::path base = std::filesystem::weakly_canonical(folder.empty() ? "." : folder, failed);
   const std::filesystem::path target = failed ? std::filesystem::path() : std::filesystem::weakly_canonical(base / relative, failed);
+  // A loop of links or a path longer than the system takes is not a place at all, inside or out.
+  if (failed) spot.fail("the template file " + quotedInMessage(written) + " cannot be found: " + failed.message());
   const auto [end, unused] = std::ranges::mismatch(base, target);
-  if (failed || end != base.end()) spot.fail("the template file " + quotedInMessage(written) + " lies outside the scene's folder");
+  if (end != base.end()) spot.fail("the template file " + quotedInMessage(written) + " lies outside the scene's folder");
   return target;
 }
+
+// The template files one scene reads: each once, however many names it has and however they are
+// spelt, and all of them together within a bound, so that a scene of many names of large files is
+// refused before their bytes are read, not when memory runs out.
+class TemplateFiles {
+ public:
+  std::shared_ptr<const SceneJson> read(const std::filesystem::path& file, const SceneFileSpot& spot) {
+    if (const auto found = read_.find(file); found != read_.end()) return found->second;
+    // What is not a regular file is refused by the reading itself; a file that grows while it is read
+    // is still bounded by a scene file's own limit.
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::is_regular_file(file, failed) ? std::filesystem::file_size(file, failed) : 0;
+    if (!failed && size > kMostTemplateFileBytes - std::min(bytes_, kMostTemplateFileBytes)) {
+      spot.fail("the scene's template files have more than " + std::to_string(kMostTemplateFileBytes) + " bytes in all");
+    }
+    if (!failed) bytes_ += static_cast<std::size_t>(size);
+    std::shared_ptr<const SceneJson> json;
+    try {
+      json = std::make_shared<const SceneJson>(readSceneJson(file.string()));
+    } catch (const SceneFileError& failure) {
+      spot.fail(failure.what());
+    }
+    return read_.emplace(file, std::move(json)).first->second;
+  }
+
+ private:
+  std::map<std::filesystem::path, std::shared_ptr<const SceneJson>> read_;
+  std::size_t bytes_{0};
+};
 
 // The templates that one file names: the ones written in its section, and the template files.
 class TemplateScope {
@@ -81,18 +114,12 @@ class TemplateScope {
   TemplateScope(const SceneJson& section, const SceneFileSpot& top) {
     if (!section.is_object()) top.fail("'templates' takes an object, not " + describeKind(section));
     const auto folder = std::filesystem::path(top.file()).parent_path();
+    TemplateFiles files;
     for (const auto& [name, entry] : section.items()) {
       if (entry.is_string()) {
         const std::string& written = entry.get_ref<const std::string&>();
         const SceneFileSpot spot = top.templateNamed(name, written);
-        std::shared_ptr<const SceneJson> file;
-        const std::filesystem::path inFolder = insideFolder(folder, written, spot);
-        try {
-          file = std::make_shared<const SceneJson>(readSceneJson(inFolder.string()));
-        } catch (const SceneFileError& failure) {
-          spot.fail(failure.what());
-        }
-        add(name, spot, std::move(file), nullptr);
+        add(name, spot, files.read(insideFolder(folder, written, spot), spot), nullptr);
       } else {
         add(name, top.templateNamed(name), nullptr, &entry);
       }
@@ -211,6 +238,10 @@ class Expander {
       std::string cycle;
       for (auto in = loop; in != placing_.end(); ++in) cycle += quotedInMessage((*in)->name) + " → ";
       spot.fail("the templates place one another in a cycle: " + cycle + quotedInMessage(chosen->name));
+    }
+    if (placing_.size() >= static_cast<std::size_t>(kDeepestPlacements)) {
+      spot.fail("the template " + quotedInMessage(chosen->name) + " is placed inside " + std::to_string(placing_.size()) +
+                " templates, more than the " + std::to_string(kDeepestPlacements) + " that may place one another");
     }
     const TemplateArguments arguments = argumentsOf(*chosen, node, spot);
     const SceneJson filled = filledIn(*chosen->object, arguments, chosen->spot, "is not one of its parameters", budget_);

@@ -54,7 +54,11 @@ class Filling {
   }
 
   SceneJson ofText(const std::string& text, int depth) const {
-    if (text.find("${") == std::string::npos) return text;
+    // A text without parameters is copied at every placement too, so it counts as a filled one does.
+    if (text.find("${") == std::string::npos) {
+      budget_.take(text.size(), spot_);
+      return text;
+    }
     if (text.starts_with("${") && text.find('}') == text.size() - 1) {
       const SceneJson& whole = argument(std::string_view(text).substr(2, text.size() - 3));
       if (depth + nestingOf(whole) > kDeepestNesting) nestedTooDeep();

@@ -160,6 +160,20 @@ bool readPlainCommandLine(int argc, const char* const* argv, Options& options, c
   return true;
 }
 
+// A joined option with nothing after its '=' ("--fps= 30") has an empty value, as written: the library
+// would take the next word as its value instead.
+std::optional<OptionError> emptyJoinedValue(int argc, const char* const* argv, const std::vector<ValueOption>& values) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!argument.ends_with('=')) continue;
+    const std::string_view name = argument.substr(0, argument.size() - 1);
+    for (const ValueOption& value : values) {
+      if (value.name == name) return OptionError{value.name + ": bad value '': " + value.expected};
+    }
+  }
+  return std::nullopt;
+}
+
 // No home at all is none, rather than the current folder: data written there would be lost to the
 // next run started elsewhere.
 std::string home(Environment environment) { return environment("HOME").value_or(""); }
@@ -201,7 +215,7 @@ std::optional<OptionError> makeAbsolute(std::string& path, std::string_view whos
 std::optional<OptionError> makePathsAbsolute(Options& options) {
   std::vector<std::pair<std::string*, std::string_view>> paths{
       {&options.assetsDir, "--assets"}, {&options.appDataHome, "the data home"},
-      {&options.appCacheHome, "the cache home"}, {&options.home, "HOME"}};
+      {&options.appCacheHome, "the cache home"}};
   if (options.dataDir) paths.emplace_back(&*options.dataDir, "--data-dir");
   if (options.scenarioPath && *options.scenarioPath != "-") paths.emplace_back(&*options.scenarioPath, "--scenario");
   for (const auto& [path, whose] : paths) {
@@ -246,9 +260,12 @@ std::variant<Options, OptionError> parseOptions(int argc, const char* const* arg
   options.language = languageFromEnvironment(environment);
   options.appDataHome = defaultDataDir(environment);
   options.appCacheHome = defaultCacheDir(environment);
-  options.home = home(environment);
+  // The gallery's home is an absolute path or none: a relative one would put the user's pictures
+  // under whatever folder the program was started in.
+  if (const std::string given = home(environment); given.starts_with('/')) options.home = given;
   options.assetsDir = platform::install_paths::assetsDir();
   const auto values = valueOptions(options);
+  if (auto error = emptyJoinedValue(argc, argv, values)) return *error;
   if (reading == CommandLineReading::PlainFirst && readPlainCommandLine(argc, argv, options, values)) {
     return finish(std::move(options));
   }

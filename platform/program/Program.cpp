@@ -49,6 +49,10 @@ int runProgram(int argc, char** argv, const AppDefinition& app) {
   const bool display = environmentVariable("DISPLAY").has_value() || environmentVariable("WAYLAND_DISPLAY").has_value();
   if (!options.headless && !display) std::cerr << "modcatalog: there is no display; running the headless host\n";
   if (options.headless || !display) {
+    // A reader that stops early (`| head -1`) is a trace that cannot be written, said as any other
+    // is, rather than a death by signal without a word; the programs the app starts get the signal's
+    // default back (Launcher.cpp).
+    std::signal(SIGPIPE, SIG_IGN);
     if (!standardOutputIsOpen()) {
       std::cerr << "modcatalog: cannot write the trace: standard output is closed\n";
       return 1;

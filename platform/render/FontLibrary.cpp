@@ -68,12 +68,23 @@ FontLibrary::FontLibrary(const FontNote& known) {
     }
     FcPatternDestroy(parsed);
   }
+  // A noted file of the noted size and time may still not be a font (a file written over, its time
+  // set back): opened now, which its first text would do anyway, so that its letters are found
+  // again rather than drawn blank for the whole run, and the next note holds what was found.
+  std::erase_if(knownFaces_, [this](const auto& noted) {
+    if (open(noted.first, kCheckedSize) != nullptr) return false;
+    faults_.push_back("The font " + noted.first.file + " that the font note names cannot be opened as a font (" + TTF_GetError() +
+                      "); its letters are looked up again");
+    return true;
+  });
   for (const auto& [letter, face] : known.letters) {
     if (face.file.empty() || knownFaces_.contains(face)) faceByCodepoint_.emplace(letter, face);
   }
   trustsNote_ = !faceByCodepoint_.empty();
   if (!trustsNote_) startFontconfig();
 }
+
+std::vector<std::string> FontLibrary::takeFaults() { return std::exchange(faults_, {}); }
 
 void FontLibrary::startFontconfig() {
   if (!fontconfig_) fontconfig_.emplace();
@@ -92,7 +103,9 @@ const FontFace& FontLibrary::faceFor(char32_t codepoint, bool bold) {
   FontFace chosen;
   // The sorted list is the best match first, then every other font by closeness; the first one
   // whose character set has the code point draws it.
-  if (FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+  FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  if (fonts == nullptr || fonts->nfont == 0) foundNoFont_ = true;
+  if (fonts != nullptr) {
     for (int i = 0; i < fonts->nfont; ++i) {
       if (hasCodepoint(fonts->fonts[i], codepoint)) {
         chosen = faceOf(fonts->fonts[i]);

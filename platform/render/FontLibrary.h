@@ -15,6 +15,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/render/FontconfigLease.h"
 #include "platform/render/SdlHandles.h"
@@ -50,6 +51,11 @@ class FontLibrary {
   // Whether some letter's face came from a note rather than from fontconfig.
   bool trustsNote() const { return trustsNote_; }
   bool fontconfigStarted() const { return fontconfig_.has_value(); }
+  // The error lines about the note's faces that are not fonts, each once; the library may work on
+  // another thread, so whoever draws says them.
+  std::vector<std::string> takeFaults();
+  // Whether fontconfig was asked for a letter and listed no font at all: no text can be drawn.
+  bool foundNoFont() const { return foundNoFont_; }
 
  private:
   void rememberCharset(const FontFace& face, FcPattern* font);
@@ -59,6 +65,10 @@ class FontLibrary {
   // First, so that it goes last: the character sets below are fontconfig's.
   std::optional<FontconfigLease> fontconfig_;
   bool trustsNote_{false};
+  bool foundNoFont_{false};
+  std::vector<std::string> faults_;
+  // The size a noted face is opened at to check it.
+  static constexpr int kCheckedSize = 16;
   std::map<std::pair<char32_t, bool>, FontFace> faceByCodepoint_;
   struct CharsetDeleter {
     void operator()(FcCharSet* charset) const { FcCharSetDestroy(charset); }

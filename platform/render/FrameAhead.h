@@ -9,6 +9,7 @@
 
 #include "platform/engine/Elements.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/TextLayout.h"
 
@@ -28,7 +29,9 @@ struct TextDrawnAhead {
 
 struct PictureDecodedAhead {
   std::string key;
+  // The file read, and its name as the error line shows it.
   std::string path;
+  std::string shown;
   engine::PictureStyle style{engine::PictureStyle::Plain};
   SurfaceHandle decoded;
   std::string error;
@@ -46,9 +49,11 @@ struct DecodedPicture {
   SurfaceHandle surface;
   std::string error;
 };
-DecodedPicture decodePicture(const std::string& path, engine::PictureStyle style);
+// `room`: the bytes decoded (PictureFile.h) that the pictures already kept leave.
+DecodedPicture decodePicture(const std::string& path, engine::PictureStyle style, const std::string& shown,
+                             std::size_t room = kMostPictureBytes);
 
-// Draws every text and decodes every picture of the list.
+// Draws every text and decodes every picture of the list, the pictures within kMostPictureBytes in all.
 void drawFrameAhead(FontLibrary& fonts, FrameAhead& frame);
 
 }  // namespace render

@@ -57,6 +57,8 @@ bool OffscreenCanvas::savePng(const std::string& path, std::string& error) const
 std::optional<std::string> OffscreenCanvas::shoot(const engine::Scene& scene, const host::OverlayState& overlays,
                                                   double seconds, const std::string& path) {
   draw(scene, overlays, seconds);
+  // A shot of a screen whose every text is missing would pass for a good one.
+  if (drawing_->drewTextWithoutFont()) return std::string("no font was found (fontconfig lists none), so the shot would show no text");
   std::string error;
   if (!savePng(path, error)) return error;
   return std::nullopt;

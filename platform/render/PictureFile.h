@@ -19,7 +19,14 @@ inline constexpr std::size_t kLargestPictureFile = 4 * 1024 * 1024;
 inline constexpr std::uint32_t kLargestPictureSide = 4096;
 inline constexpr std::uint64_t kMostPicturePixels = 16ULL * 1024 * 1024;
 
-// The decoded picture, or null with the reason in `error`.
-SurfaceHandle readPicture(const std::string& path, std::string& error);
+// What the pictures kept at once may take decoded, counted as four bytes a pixel: twenty times what
+// the app's own take, two of the largest a picture may be. Past it a picture is refused before it is
+// decoded, with its own error line, so that a scene of many large pictures cannot take the memory.
+inline constexpr std::size_t kMostPictureBytes = 128 * 1024 * 1024;
+std::size_t decodedBytes(const SDL_Surface& surface);
+
+// The decoded picture, or null with the reason in `error`; refused too when its pixels would take
+// more than `room` bytes, what the pictures already kept leave of kMostPictureBytes.
+SurfaceHandle readPicture(const std::string& path, std::string& error, std::size_t room = kMostPictureBytes);
 
 }  // namespace render

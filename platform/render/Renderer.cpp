@@ -9,10 +9,12 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/LayoutDirection.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/LoadingDots.h"
+#include "platform/render/PicturePath.h"
 #include "platform/render/PixelArt.h"
 
 namespace render {
@@ -107,10 +109,20 @@ TextStyle labelStyle(const engine::TextLabel& label, engine::LayoutDirection dir
   return {label.fontSize(), label.bold(), label.alignment(), direction};
 }
 
-// Apart by style, because one file may be shown both as it is and as pixel art or a figure.
-std::string pictureKey(const engine::Picture& picture) {
-  return std::to_string(static_cast<int>(picture.style())) + picture.assetPath();
+// Apart by style, because one file may be shown both as it is and as pixel art or a figure; by the
+// file, so that its many spellings are one picture, and by the spelling only when there is no file.
+std::string pictureKey(const engine::Picture& picture, const PictureFileName& name) {
+  return std::to_string(static_cast<int>(picture.style())) + (name.file.empty() ? '?' + picture.assetPath() : name.file);
 }
+
+// What the error lines call a picture: as the scene names it, in the assets folder.
+std::string shownPicture(const std::string& assetsDir, const std::string& assetPath) { return assetsDir + "/" + assetPath; }
+
+// What the pictures' copies at the sizes they are drawn at may take: sixteen canvases. A scene that
+// draws pictures at more sizes than that has the rest scaled as they are drawn, the same pixels.
+constexpr std::size_t kScaledPictureBytes = std::size_t{16} * 4 * engine::kCanvasPixelWidth * engine::kCanvasPixelHeight;
+
+constexpr const char* kNoFont = "No font was found (fontconfig lists none): the texts cannot be drawn";
 
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
 constexpr engine::Color kMissingPicture{58, 70, 86, 255};
@@ -142,6 +154,8 @@ void Renderer::followScene(const engine::Scene& scene) {
 void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds,
                     const engine::SceneObject* pressed) {
   followScene(scene);
+  for (const std::string& fault : fonts_.takeFaults()) engine::logError(fault);
+  drewTextWithoutFont_ = false;
   const engine::SceneObject* cleared = clearingPanel(scene);
   const engine::Color background = cleared != nullptr ? cleared->image()->color() : backgroundOf(scene);
   SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, 255);
@@ -236,6 +250,9 @@ bool Renderer::warmUp(const engine::Scene& scene, std::chrono::microseconds budg
 void Renderer::forgetPictures() {
   scaledPictures_.clear();
   pictures_.clear();
+  pictureFiles_.clear();
+  keptPictureBytes_ = 0;
+  scaledPictureBytes_ = 0;
   drawingAhead_ = DrawingAhead::NotListed;
 }
 
@@ -244,9 +261,10 @@ void Renderer::fillRounded(const SDL_Rect& rect, int radius, engine::Color color
 }
 
 Renderer::PreparedPicture Renderer::preparePicture(const engine::Picture& picture, const SDL_Rect& rect) {
-  const std::string key = pictureKey(picture);
+  const PictureFileName& name = fileOf(picture.assetPath());
+  const std::string key = pictureKey(picture, name);
   auto found = pictures_.find(key);
-  if (found == pictures_.end()) found = pictures_.emplace(key, loadPicture(picture.assetPath(), picture.style())).first;
+  if (found == pictures_.end()) found = pictures_.emplace(key, loadPicture(picture.assetPath(), name, picture.style())).first;
   SDL_Texture* texture = found->second.texture.get();
   if (texture == nullptr) return {};
   if (!found->second.art) {
@@ -260,7 +278,9 @@ Renderer::PreparedPicture Renderer::preparePicture(const engine::Picture& pictur
   const SDL_FRect at = fitPixelArt(art->w, art->h, rect, scale);
   // On a target of canvas pixels the art is grown on the CPU once per size and copied as it is; a
   // target that scales the canvas samples the one pixel a cell texture itself, nearest.
-  if (scale == 1.0F) texture = pixelArtAt(key, art, at);
+  if (scale == 1.0F) {
+    if (SDL_Texture* grown = pixelArtAt(key, art, at)) texture = grown;
+  }
   return {texture, at};
 }
 
@@ -284,6 +304,7 @@ SDL_Texture* Renderer::pixelArtAt(const std::string& key, SDL_Surface* art, cons
   const std::string sized = key + '\x1f' + std::to_string(width) + 'x' + std::to_string(height);
   auto found = scaledPictures_.find(sized);
   if (found == scaledPictures_.end()) {
+    if (!roomToScale(width, height)) return nullptr;
     TextureHandle texture;
     if (SurfaceHandle scaled = scaledPixelArt(art, width, height)) {
       texture.reset(SDL_CreateTextureFromSurface(target_, scaled.get()));
@@ -304,6 +325,7 @@ SDL_Texture* Renderer::atDrawnSize(const std::string& assetPath, SDL_Texture* te
   const std::string key = assetPath + '\x1f' + std::to_string(target.w) + 'x' + std::to_string(target.h);
   auto found = scaledPictures_.find(key);
   if (found == scaledPictures_.end()) {
+    if (!roomToScale(target.w, target.h)) return texture;
     TextureHandle scaled(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.w, target.h));
     SDL_Texture* previous = SDL_GetRenderTarget(target_);
     if (scaled && SDL_SetRenderTarget(target_, scaled.get()) == 0) {
@@ -326,19 +348,48 @@ SDL_Texture* Renderer::atDrawnSize(const std::string& assetPath, SDL_Texture* te
   return found->second ? found->second.get() : texture;
 }
 
-// Null after one error line, so a picture that cannot be shown is reported once, not every frame;
-// it is drawn as a plain patch in its place.
-Renderer::LoadedPicture Renderer::loadPicture(const std::string& assetPath, engine::PictureStyle style) {
-  return uploadPicture(decodePicture(assetsDir_ + "/" + assetPath, style), style);
+bool Renderer::roomToScale(int width, int height) {
+  const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+  if (bytes > kScaledPictureBytes - std::min(scaledPictureBytes_, kScaledPictureBytes)) return false;
+  scaledPictureBytes_ += bytes;
+  return true;
 }
 
-Renderer::LoadedPicture Renderer::uploadPicture(DecodedPicture decoded, engine::PictureStyle style) {
+// Null after one error line, so a picture that cannot be shown is reported once, not every frame;
+// it is drawn as a plain patch in its place.
+Renderer::LoadedPicture Renderer::loadPicture(const std::string& assetPath, const PictureFileName& name,
+                                              engine::PictureStyle style) {
+  const std::string shown = shownPicture(assetsDir_, assetPath);
+  if (name.file.empty()) return uploadPicture(shown, {nullptr, "The picture " + shown + " could not be loaded: " + name.error}, style);
+  const std::size_t room = kMostPictureBytes - std::min(keptPictureBytes_, kMostPictureBytes);
+  return uploadPicture(shown, decodePicture(name.file, style, shown, room), style);
+}
+
+const PictureFileName& Renderer::fileOf(const std::string& assetPath) {
+  auto found = pictureFiles_.find(assetPath);
+  if (found == pictureFiles_.end()) found = pictureFiles_.emplace(assetPath, pictureFileIn(assetsDir_, assetPath)).first;
+  return found->second;
+}
+
+Renderer::LoadedPicture Renderer::uploadPicture(const std::string& shown, DecodedPicture decoded, engine::PictureStyle style) {
   if (!decoded.surface) {
     if (!decoded.error.empty()) engine::logError(decoded.error);
     return {};
   }
+  const std::size_t bytes = decodedBytes(*decoded.surface);
+  if (bytes > kMostPictureBytes - std::min(keptPictureBytes_, kMostPictureBytes)) {
+    engine::logError("The picture " + shown + " could not be loaded: the pictures kept at once would take more than the " +
+                     std::to_string(kMostPictureBytes) + " bytes decoded they may");
+    return {};
+  }
   LoadedPicture loaded;
   loaded.texture.reset(SDL_CreateTextureFromSurface(target_, decoded.surface.get()));
+  if (!loaded.texture) {
+    // Out of video memory, or a surface the renderer cannot take: said, not drawn as a silent patch.
+    engine::logError("The picture " + shown + " could not be drawn: " + SDL_GetError());
+    return {};
+  }
+  keptPictureBytes_ += bytes;
   // Every picture stays crisp at any size; pixel art also keeps its cells equal.
   if (loaded.texture) SDL_SetTextureScaleMode(loaded.texture.get(), SDL_ScaleModeNearest);
   if (style != engine::PictureStyle::Plain) loaded.art = std::move(decoded.surface);
@@ -347,6 +398,7 @@ Renderer::LoadedPicture Renderer::uploadPicture(DecodedPicture decoded, engine::
 
 FrameAhead listFrameAhead(const engine::Scene& scene, const std::string& assetsDir) {
   FrameAhead frame;
+  std::set<std::string> listed;
   auto visit = [&](const engine::SceneObject& object) {
     const SDL_Rect rect = pixels(object.canvasRect());
     if (rect.w <= 0 || rect.h <= 0) return;
@@ -356,7 +408,14 @@ FrameAhead listFrameAhead(const engine::Scene& scene, const std::string& assetsD
                              style, label->color(), rect.w, rect.h, nullptr});
     }
     if (const engine::Picture* picture = object.picture()) {
-      frame.pictures.push_back({pictureKey(*picture), assetsDir + "/" + picture->assetPath(), picture->style(), nullptr, {}});
+      const PictureFileName name = pictureFileIn(assetsDir, picture->assetPath());
+      const std::string shown = shownPicture(assetsDir, picture->assetPath());
+      std::string key = pictureKey(*picture, name);
+      // One file under many spellings is decoded once.
+      if (listed.insert(key).second) {
+        const std::string error = name.file.empty() ? "The picture " + shown + " could not be loaded: " + name.error : "";
+        frame.pictures.push_back({std::move(key), name.file, shown, picture->style(), nullptr, error});
+      }
     }
   };
   visitVisible(scene.root(), visit);
@@ -375,7 +434,7 @@ void Renderer::keepAhead(const engine::Scene& scene, FrameAhead frame) {
   }
   for (PictureDecodedAhead& picture : frame.pictures) {
     if (pictures_.contains(picture.key)) continue;
-    pictures_.emplace(picture.key, uploadPicture({std::move(picture.decoded), std::move(picture.error)}, picture.style));
+    pictures_.emplace(picture.key, uploadPicture(picture.shown, {std::move(picture.decoded), std::move(picture.error)}, picture.style));
   }
 }
 
@@ -401,6 +460,11 @@ const DrawnText& Renderer::labelTexture(const engine::TextLabel& label, const SD
 void Renderer::drawLabel(const engine::TextLabel& label, const SDL_Rect& rect, engine::LayoutDirection direction) {
   if (label.text().empty()) return;
   const DrawnText& cached = labelTexture(label, rect, direction);
+  if (fonts_.foundNoFont()) {
+    drewTextWithoutFont_ = true;
+    // Once, not every frame: every label is blank, and this says why.
+    if (!std::exchange(saidNoFont_, true)) engine::logError(kNoFont);
+  }
   if (!cached.texture) return;
   // Centred vertically on the label's rectangle; a text taller than it grows both ways.
   const SDL_Rect target{rect.x, rect.y + (rect.h - cached.height) / 2, cached.width, cached.height};

@@ -16,6 +16,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameAhead.h"
 #include "platform/render/Overlays.h"
+#include "platform/render/PicturePath.h"
 #include "platform/render/RoundedShapes.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextLayout.h"
@@ -39,6 +40,8 @@ class Renderer {
   void draw(const engine::Scene& scene, const host::OverlayState& overlays, double seconds = 0,
             const engine::SceneObject* pressed = nullptr);
   const TextCache& texts() const { return texts_; }
+  // Whether the last frame drawn had a text to show and no font to show it with.
+  bool drewTextWithoutFont() const { return drewTextWithoutFont_; }
   // Takes what a worker drew and decoded ahead for the scene's next frame into the caches.
   void keepAhead(const engine::Scene& scene, FrameAhead frame);
   // Draws ahead, into the caches and not on the target, what the scene's objects shown or hidden
@@ -70,8 +73,12 @@ class Renderer {
   };
   PreparedPicture preparePicture(const engine::Picture& picture, const SDL_Rect& rect);
   void drawPicture(const engine::Picture& picture, const SDL_Rect& rect);
-  LoadedPicture loadPicture(const std::string& assetPath, engine::PictureStyle style);
-  LoadedPicture uploadPicture(DecodedPicture decoded, engine::PictureStyle style);
+  LoadedPicture loadPicture(const std::string& assetPath, const PictureFileName& name, engine::PictureStyle style);
+  LoadedPicture uploadPicture(const std::string& shown, DecodedPicture decoded, engine::PictureStyle style);
+  // Whether a copy of a picture `width` x `height` fits in what the scaled copies may take; counts it.
+  bool roomToScale(int width, int height);
+  // The file a picture's path names, found once a spelling.
+  const PictureFileName& fileOf(const std::string& assetPath);
   // The pixel art grown to the size it is drawn at, made at its first draw at that size.
   SDL_Texture* pixelArtAt(const std::string& key, SDL_Surface* art, const SDL_FRect& at);
   // The picture's texture scaled to the size it is drawn at, made at its first draw at that size.
@@ -93,6 +100,13 @@ class Renderer {
   CloseCross cross_;
   std::map<std::string, LoadedPicture> pictures_;
   std::map<std::string, TextureHandle> scaledPictures_;
+  std::map<std::string, PictureFileName> pictureFiles_;
+  // What the kept pictures take decoded (PictureFile.h's bound), and what their copies at the sizes
+  // they are drawn at take: past kScaledPictureBytes a picture is scaled as it is drawn instead.
+  bool drewTextWithoutFont_{false};
+  bool saidNoFont_{false};
+  std::size_t keptPictureBytes_{0};
+  std::size_t scaledPictureBytes_{0};
   TextCache texts_;
   // The label textures and what is left to draw ahead belong to one scene, told apart by its
   // serial number: another scene starts both afresh.

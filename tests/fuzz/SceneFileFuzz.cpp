@@ -2,7 +2,9 @@
 // either builds the scene or fails with a SceneFileError whose message is one short printable line:
 // never another exception, a crash, a float or int overflow, or a message that floods the log. A
 // scene that builds is then laid out left to right and right to left, and every object is asked
-// what a touch would find there and what covers it, as a scripted tap does.
+// what a touch would find there and what covers it, as a scripted tap does. An input that starts
+// with a zero byte says the shape of a scene instead (SceneShapes.h), so that deep and repeated
+// structure, which random bytes seldom make, is tried too.
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "FuzzFailure.h"
+#include "SceneShapes.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneFile.h"
@@ -41,17 +44,24 @@ void visitAll(engine::SceneObject& object, Visit& visit) {
   for (const auto& child : object.children()) visitAll(*child, visit);
 }
 
+constexpr std::size_t kTouchedObjects = 256;
+
 // A mirrored layout moves objects; it never changes their size.
 void layOutBothWays(engine::Scene& scene, engine::Device& device) {
   std::vector<engine::Rect> leftToRight;
   for (const char* language : {"en", "ar"}) {
     device.setLanguage(language);
     std::size_t index = 0;
+    std::size_t touched = 0;
     auto visit = [&](engine::SceneObject& object) {
       const engine::Rect rect = object.canvasRect();
       object.visibleRect();
-      engine::touchedAt(scene, rect.x + rect.width / 2, rect.y + rect.height / 2);
-      engine::touchRefusal(object);
+      // Each touch walks the whole scene, as one tap does; a touch at every one of thousands of
+      // objects would make the check itself take the square of their number.
+      if (touched++ < kTouchedObjects) {
+        engine::touchedAt(scene, rect.x + rect.width / 2, rect.y + rect.height / 2);
+        engine::touchRefusal(object);
+      }
       if (language == std::string_view("en")) {
         leftToRight.push_back(rect);
         return;
@@ -79,7 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     made.add<Target>();
     return made;
   }();
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  fuzzing::SceneShape shape;
+  if (fuzzing::isShape(text)) {
+    static const std::string templateName = "modcatalog-fuzz-template-" + std::to_string(getpid()) + ".json";
+    shape = fuzzing::sceneOfShape(text, templateName);
+    const std::string templatePath = scenePath().substr(0, scenePath().rfind('/') + 1) + templateName;
+    std::ofstream(templatePath, std::ios::binary | std::ios::trunc) << shape.templateFile;
+    text = shape.scene;
+  }
   std::ofstream(scenePath(), std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
   engine::Scene scene(runtime, 4, 0);
   try {

@@ -129,6 +129,10 @@ TEST(Options, ABadOptionOrValueIsOneMessageNamingIt) {
       {{"--ad-duration", "inf"}, "--ad-duration"},
       {{"--reward-duration", "1e300"}, "--reward-duration: bad value '1e300'"},
       {{"--reward-duration", "nan"}, "--reward-duration"},
+      // A joined option with an empty value does not take the next word as its value.
+      {{"--fps=", "30"}, "--fps: bad value '': expected frames per second from 1 to 1000"},
+      {{"--scenario=", "demo.txt"}, "--scenario: bad value ''"},
+      {{"--lang=", "--headless"}, "--lang: bad value ''"},
   };
   for (const auto& [arguments, named] : cases) {
     const auto parsed = parse(arguments);
@@ -210,7 +214,7 @@ TEST(Options, PathsComeOutWholeTakenAgainstTheCurrentFolder) {
       {"a relative scenario", {{"HOME", "/home/user"}}, {"--scenario", "scenarios/demo.txt"}, scenario, here + "/scenarios/demo.txt"},
       {"standard input is no path", {{"HOME", "/home/user"}}, {"--scenario", "-"}, scenario, "-"},
       {"relative assets", {{"HOME", "/home/user"}}, {"--assets", "assets"}, assets, here + "/assets"},
-      {"a relative home", {{"HOME", "me"}}, {}, home, here + "/me"},
+      {"a relative home is none for the gallery, as the base-directory rules have it", {{"HOME", "me"}}, {}, home, ""},
       {"the data home under a relative home", {{"HOME", "me"}}, {}, dataHome, here + "/me/.local/share/modcatalog"},
       {"a relative XDG_DATA_HOME is none", {{"HOME", "/home/user"}, {"XDG_DATA_HOME", "data"}}, {}, dataHome,
        "/home/user/.local/share/modcatalog"},

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Scenario input that cannot be read is refused with the system's reason, never run as an empty
-# scenario: each case runs the headless host and compares its exit code, stdout and stderr.
+# scenario, and input past a scenario's bounds with the bound: each case runs the headless host and
+# compares its exit code, stdout and stderr.
 set -uo pipefail
 binary=$1
 workspace=$(mktemp -d)
@@ -41,5 +42,25 @@ expect "a missing file says why" 2 '' \
 expect "standard input that can be read runs" 0 '0\.000 scene 0.*0\.000 state scene=0.*' '' "$workspace/dump.txt" -- \
   "$binary" --headless --scenario -
 expect "an empty standard input is an empty scenario" 0 '0\.000 scene 0.*' '' /dev/null -- \
+  "$binary" --headless --scenario -
+# Input without end, or far past what a scenario holds, is refused at its bound, not read until
+# memory runs out.
+mkfifo "$workspace/fifo"
+head -c 2000000 /dev/zero >"$workspace/large.txt"
+yes frame | head -n 100001 >"$workspace/many-lines.txt"
+expect "a device is not a scenario file" 2 '' \
+  "modcatalog: cannot read the scenario /dev/zero: it is not a regular file" /dev/null -- \
+  "$binary" --headless --scenario /dev/zero
+expect "a FIFO is not waited on" 2 '' \
+  "modcatalog: cannot read the scenario $workspace/fifo: it is not a regular file" /dev/null -- \
+  "$binary" --headless --scenario "$workspace/fifo"
+expect "a file past the bytes a scenario may have" 2 '' \
+  "modcatalog: cannot read the scenario $workspace/large.txt: it has more than the 1048576 bytes a scenario may have" \
+  /dev/null -- "$binary" --headless --scenario "$workspace/large.txt"
+expect "a file past the lines a scenario may have" 2 '' \
+  "modcatalog: cannot read the scenario $workspace/many-lines.txt: it has more than the 100000 lines a scenario may have" \
+  /dev/null -- "$binary" --headless --scenario "$workspace/many-lines.txt"
+expect "standard input without end" 2 '' \
+  "modcatalog: cannot read the scenario -: it has more than the 1048576 bytes a scenario may have" /dev/zero -- \
   "$binary" --headless --scenario -
 exit $status

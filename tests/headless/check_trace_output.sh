@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A trace that cannot be written is never dropped in silence: standard output on a full device, or
-# closed, ends the run with a message on stderr and exit 1; a run whose trace is written exits 0.
+# A trace that cannot be written is never dropped in silence: standard output on a full device, closed,
+# or a pipe whose reader has gone, ends the run with a message on stderr and exit 1; a run whose trace
+# is written exits 0.
 set -uo pipefail
 binary=$1
 assets=$2
@@ -40,4 +41,13 @@ expect "a full device ends a long run at once" 1 \
   "modcatalog: cannot write the trace: No space left on device" /dev/full "$workspace/endless.txt"
 expect "a closed standard output" 1 "modcatalog: cannot write the trace: standard output is closed" closed \
   "$workspace/dump.txt"
+# A reader that stops after the first line: the rest of the trace cannot be written, and the run says
+# so instead of ending by the signal without a word (exit 141).
+timeout 120 "$binary" --headless --scenario "$workspace/endless.txt" --assets "$assets" --data-dir "$workspace/data" \
+  --time-limit 1e9 2>"$workspace/stderr" | head -1 >/dev/null
+codes=("${PIPESTATUS[@]}")
+if [ "${codes[0]}" != 1 ] || [ "$(cat "$workspace/stderr")" != "modcatalog: cannot write the trace: Broken pipe" ]; then
+  printf 'a reader that stops early: exit %s, expected 1\n  stderr: %s\n' "${codes[0]}" "$(head -c 300 "$workspace/stderr")"
+  status=1
+fi
 exit $status

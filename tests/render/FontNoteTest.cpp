@@ -109,6 +109,39 @@ TEST(FontNoteTest, AFaceChangedWhileTheLibraryRanIsNotNotedAsItIsNow) {
   EXPECT_TRUE(next.letters.contains({U'A', false}));
 }
 
+// A file written over with what is not a font, and its size and time put back as the note has them,
+// passes the note's own check: opening it tells, its letters are found again, and the next note
+// holds what was found.
+TEST(FontNoteTest, ANotedFaceThatIsNotAFontIsSaidAndItsLettersFoundAgain) {
+  namespace fs = std::filesystem;
+  const testing_support::ScratchDirectory scratch;
+  const InstalledFaces faces = installedFaces();
+  const std::string copy = scratch.path() + "/face.ttf";
+  fs::copy_file(faces.regular.file, copy);
+  const auto stamp = render::faceFileStamp(copy);
+  ASSERT_TRUE(stamp);
+  const fs::file_time_type written = fs::last_write_time(copy);
+  std::ofstream(copy, std::ios::trunc | std::ios::binary) << std::string(stamp->first, 'x');
+  fs::last_write_time(copy, written);
+  ASSERT_EQ(render::faceFileStamp(copy), stamp);
+  const render::FontFace copied{copy, faces.regular.index};
+  render::FontNote note = noteOf({{U'A', true}});
+  note.faces[copied] = {note.faces.begin()->second.charset, stamp->first, stamp->second};
+  note.letters[{U'A', false}] = copied;
+  const render::FontNote read = render::parseNote(render::noteText(note)).note;
+  ASSERT_TRUE(read.letters.contains({U'A', false})) << "the note's own check passes it";
+
+  render::FontLibrary fonts(read);
+  const std::vector<std::string> faults = fonts.takeFaults();
+  ASSERT_EQ(faults.size(), 1U);
+  EXPECT_NE(faults[0].find("The font " + copy + " that the font note names cannot be opened as a font"), std::string::npos) << faults[0];
+  EXPECT_TRUE(fonts.takeFaults().empty()) << "said once";
+  EXPECT_EQ(fonts.faceFor(U'A', false), faces.regular);
+  EXPECT_NE(fonts.open(fonts.faceFor(U'A', false), 20), nullptr);
+  EXPECT_FALSE(fonts.note().faces.contains(copied));
+  EXPECT_EQ(fonts.note().letters.at({U'A', false}), faces.regular);
+}
+
 TEST(FontNoteTest, ATextThatIsNotANoteIsRefusedWithItsReason) {
   const std::string heading = "modcatalog fonts 1\n";
   const std::string face = "face 10 20 0 /usr/share/fonts/a.ttf\ncharset :charset=20-7e\n";

@@ -198,6 +198,32 @@ TEST_F(StorageTest, AWriteThatFailsLeavesTheEarlierCopyWholeAndNoPartOfTheNewOne
   EXPECT_TRUE(lines.empty()) << "a failed write is not traced as written";
 }
 
+TEST_F(StorageTest, ACopyFromAFileThatCannotBeReadOrIsEmptySaysSoAndKeepsTheEarlierCopy) {
+  fs::create_symlink("/proc/self/mem", assets() / "unreadable.mcpack");
+  std::ofstream(assets() / "empty.mcpack").flush();
+  const std::string target = platform::pathJoin(storage.privateDirectory(), "pack.mcpack");
+  const std::pair<const char*, std::string> cases[] = {
+      {"unreadable.mcpack", "Cannot copy to " + target + ": the file copied from cannot be read: Input/output error"},
+      {"empty.mcpack", "Cannot copy to " + target + ": the file copied from is empty"},
+  };
+  for (const auto& [asset, expected] : cases) {
+    storage.writeAllBytes(target, bytesOf("the earlier copy"));
+    lines.clear();
+    const platform::AssetRequest request = storage.openAsset((assets() / asset).string());
+    framesUntilDone(request);
+    ASSERT_FALSE(request.connectionError()) << request.error();
+    std::string message;
+    try {
+      storage.copyAsset(request, target);
+    } catch (const std::runtime_error& failure) {
+      message = failure.what();
+    }
+    EXPECT_EQ(message, expected) << asset;
+    EXPECT_EQ(contentOf(target), "the earlier copy") << asset;
+    EXPECT_TRUE(lines.empty()) << asset << ": " << lines.front();
+  }
+}
+
 TEST_F(StorageTest, AWriteWhereNoDirectoryCanBeMadeThrowsNamingThePath) {
   std::ofstream(data() / "blocker") << "a file where a directory should be";
   const std::string target = (data() / "blocker" / "pack.mcpack").string();

@@ -75,4 +75,29 @@ TEST_F(SceneReloadTest, F5ReplacesTheSceneWithGoodFilesAndKeepsItWithABrokenOne)
   EXPECT_EQ(errors_.size(), 1U);
 }
 
+// Ten thousand templates, each placing the next, fit in a scene file; at F5 they are refused at
+// their bound like any broken file, and the window goes on with the scene it had.
+TEST_F(SceneReloadTest, F5RefusesAChainOfTemplatesAndTheWindowGoesOn) {
+  std::string chained = testing_support::contentsOf(mainFile());
+  std::string links;
+  for (int link = 0; link < 10'000; ++link) {
+    links += "\"t" + std::to_string(link) + "\": {\"object\": {\"instance\": \"t" + std::to_string(link + 1) + "\"}}, ";
+  }
+  links += "\"t10000\": {\"object\": {\"name\": \"chainEnd\"}}, ";
+  for (const auto& [after, inserted] : {std::pair<std::string, std::string>{R"("templates": {)", links},
+                                        std::pair<std::string, std::string>{R"("objects": [)", R"({"instance": "t0"}, )"}}) {
+    const auto at = chained.find(after);
+    ASSERT_NE(at, std::string::npos) << after;
+    chained.insert(at + after.size(), inserted);
+  }
+  write(mainFile(), chained);
+  pressF5();
+  EXPECT_EQ(nameShown(), "Block Mods & Skins");
+  ASSERT_EQ(errors_.size(), 1U);
+  EXPECT_NE(errors_[0].find("main.json"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find("more than the 32 that may place one another"), std::string::npos) << errors_[0];
+  host_->frame();
+  EXPECT_EQ(nameShown(), "Block Mods & Skins");
+}
+
 }  // namespace
