@@ -46,6 +46,7 @@ const host::AppDefinition& definition() {
       .firstScene = 0,
       .stateLine = stateLine,
       .textsAhead = textsAhead,
+      .focusRing = *catalog::palette().find("focus"),
   };
   return app;
 }

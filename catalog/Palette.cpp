@@ -29,6 +29,7 @@ constexpr FixedColour kFixed[] = {
     {"dialogText", {0x18, 0x20, 0x2C, 0xFF}},    // its question
     {"dialogMuted", {0x5A, 0x64, 0x72, 0xFF}},   // its hint and close glyph
     {"splash", {0x12, 0x18, 0x21, 0xFF}},        // the splash screens
+    {"focus", {0x3B, 0x82, 0xF6, 0xFF}},         // the keyboard focus ring: 3:1 on the dark panels and the light dialogs
 };
 
 struct ThemeColour {

@@ -22,6 +22,8 @@ struct AppDefinition {
   // Texts the app's scripts may put on a label later, in the device's language now, so that a
   // window can read their letters ahead while it waits; empty when the app names none.
   std::function<std::vector<std::string>()> textsAhead;
+  // The keyboard focus ring's colour, from the app's palette.
+  engine::Color focusRing{255, 255, 255, 255};
 };
 
 // Registers every scene of the app with the runtime.

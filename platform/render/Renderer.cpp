@@ -12,6 +12,7 @@
 
 #include "platform/engine/LayoutDirection.h"
 #include "platform/engine/Runtime.h"
+#include "platform/render/FocusRing.h"
 #include "platform/render/LoadingDots.h"
 #include "platform/render/PixelArt.h"
 
@@ -158,6 +159,9 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
   };
   visitVisible(scene.root(), visit);
   if (clip) SDL_RenderSetClipRect(target_, nullptr);
+  if (const auto& ring = overlays.focusRing) {
+    drawFocusRing(target_, pixels({ring->x, ring->y, ring->width, ring->height}), overlays.focusRingColor);
+  }
   drawOverlays(overlays);
 }
 
@@ -449,6 +453,9 @@ void Renderer::drawOverlays(const host::OverlayState& overlays) {
                {28, true, engine::TextAlignment::Centre}, kAdBadge);
     }
     drawCloseButton();
+    if (overlays.faceFocus == host::FaceControl::AdClose) {
+      drawFocusRing(target_, overlay_layout::closeButton, overlays.focusRingColor);
+    }
   }
   if (overlays.consentForm) {
     const SDL_Rect screen{0, 0, engine::kCanvasPixelWidth, engine::kCanvasPixelHeight};
@@ -465,6 +472,13 @@ void Renderer::drawOverlays(const host::OverlayState& overlays) {
           std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, engine::Color{96, 108, 122, 255}}}) {
       fillRounded(rect, rect.h / 2, color, rect.w);
       drawText(words, {rect.x + 12, rect.y, rect.w - 24, rect.h}, {21, true, engine::TextAlignment::Centre}, kOverlayInk);
+    }
+    const host::FaceControl focused = overlays.faceFocus;
+    if (focused == host::FaceControl::ConsentPersonalised || focused == host::FaceControl::ConsentNonPersonalised) {
+      drawFocusRing(target_,
+                    focused == host::FaceControl::ConsentPersonalised ? overlay_layout::consentPersonalised
+                                                                       : overlay_layout::consentNonPersonalised,
+                    overlays.focusRingColor);
     }
   }
 }

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/host/BackKey.h"
+#include "platform/host/Keys.h"
 #include "platform/host/ScenarioRunner.h"
 #include "platform/host/ServiceOverlays.h"
 #include "platform/host/ServicesFromOptions.h"
@@ -49,6 +49,24 @@ bool animationShowing(const engine::SceneObject& object) {
   if (!object.activeSelf()) return false;
   if (const engine::Image* image = object.image(); image != nullptr && image->animation() != engine::Animation::None) return true;
   return std::ranges::any_of(object.children(), [](const auto& child) { return animationShowing(*child); });
+}
+
+// The desktop's keys as the hosts name them. Held down, Tab and the arrows repeat, as a focus move and
+// a drag step may; a press and the back key do not.
+std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
+  const bool repeat = event.repeat != 0;
+  switch (event.keysym.sym) {
+    case SDLK_ESCAPE: return repeat ? std::nullopt : std::optional(Key::Back);
+    case SDLK_TAB: return (event.keysym.mod & KMOD_SHIFT) != 0 ? Key::ShiftTab : Key::Tab;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return repeat ? std::nullopt : std::optional(Key::Enter);
+    case SDLK_SPACE: return repeat ? std::nullopt : std::optional(Key::Space);
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -176,7 +194,7 @@ int WindowHost::play(const std::vector<ScenarioLine>& scenario) {
 }
 
 OverlayState WindowHost::overlays() const {
-  OverlayState state = overlaysOf(services_, device_);
+  OverlayState state = overlaysOf(services_, runtime_, app_.focusRing);
   state.shareNote = clipboard_.noteAt(SDL_GetTicks());
   return state;
 }
@@ -296,7 +314,7 @@ void WindowHost::handle(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) pressBackKey(device_, services_.ads(), services_.consent());
+      if (const std::optional<Key> key = keyOf(event.key)) pressKey(*key, runtime_, services_);
       if (event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0) reloadScenes_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
