@@ -38,6 +38,18 @@ float middleX(const SceneObject& object) {
   return rect.x + rect.width / 2;
 }
 
+// A control shown over the lost focus in its place (a lit star over the star that was chosen) takes
+// it over: the person's place in the panel stays where it was.
+SceneObject* replacementOf(SceneObject* lost, const std::vector<SceneObject*>& controls) {
+  if (lost == nullptr || !lost->activeInHierarchy()) return nullptr;
+  const auto refusal = touchRefusal(*lost);
+  if (!refusal || refusal->obstacle != Obstacle::Covered) return nullptr;
+  const SceneObject* cover = &refusal->by;
+  while (cover != nullptr && cover->button() == nullptr && !dragsItself(*cover)) cover = cover->parent();
+  const auto found = std::ranges::find_if(controls, [cover](const SceneObject* control) { return control == cover; });
+  return found != controls.end() ? *found : nullptr;
+}
+
 }  // namespace
 
 std::vector<SceneObject*> focusableControls(Scene& scene) {
@@ -66,9 +78,11 @@ void KeyboardFocus::key(FocusKey key) {
   const bool waking = !awake_;
   awake_ = true;
   const bool ringWasShown = std::exchange(ringShown_, true);
+  const ObjectHandle before = told_;
   follow();
-  // The first key, or the first after the pointer, only shows where the focus is.
-  if (waking || !ringWasShown) return;
+  // The first key, the first after the pointer, and one that finds the focus moved away from what
+  // was shown (its control went since the last frame) only show where the focus is now.
+  if (waking || !ringWasShown || told_ != before) return;
   SceneObject* current = focused();
   const bool picture = current != nullptr && dragsItself(*current);
   switch (key) {
@@ -134,7 +148,9 @@ void KeyboardFocus::follow() {
   std::erase_if(trail_, [&](ObjectHandle handle) { return runtime_.resolve(handle) == nullptr; });
   if (!trail_.empty() && reachable(trail_.back())) return tell();
   const auto back = std::find_if(trail_.rbegin(), trail_.rend(), reachable);
-  if (back != trail_.rend()) {
+  if (SceneObject* successor = !trail_.empty() ? replacementOf(runtime_.resolve(trail_.back()), controls) : nullptr) {
+    trail_.back() = successor->handle();
+  } else if (back != trail_.rend()) {
     trail_.erase(back.base(), trail_.end());
   } else if (!controls.empty()) {
     trail_.push_back(controls.front()->handle());
