@@ -317,10 +317,13 @@ void WindowHost::handle(const SDL_Event& event) {
       if (const std::optional<Key> key = keyOf(event.key)) pressKey(*key, runtime_, services_);
       if (event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0) reloadScenes_ = true;
       break;
+    // SDL also makes mouse events of a touch, marked as the touch's: the finger's own events count.
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
       if (event.button.button == SDL_BUTTON_LEFT) pointerDown(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
         const auto dx = static_cast<float>(event.motion.xrel);
         const auto dy = static_cast<float>(event.motion.yrel);
@@ -328,14 +331,41 @@ void WindowHost::handle(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
       if (event.button.button == SDL_BUTTON_LEFT) {
         const auto x = static_cast<float>(event.button.x);
         const auto y = static_cast<float>(event.button.y);
         runtime_.post([this, x, y] { pointer_.release(x, y); });
       }
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: finger(event.tfinger); break;
     default: break;
   }
+}
+
+void WindowHost::finger(const SDL_TouchFingerEvent& event) {
+  // The renderer's logical size has made the position a fraction of the canvas.
+  const float x = event.x * static_cast<float>(kCanvasWidth);
+  const float y = event.y * static_cast<float>(kCanvasHeight);
+  if (event.type == SDL_FINGERDOWN) {
+    // One finger is the pointer; one that comes while it is down does nothing.
+    if (finger_) return;
+    finger_ = Finger{event.fingerId, x, y};
+    return pointerDown(x, y);
+  }
+  if (!finger_ || finger_->id != event.fingerId) return;
+  if (event.type == SDL_FINGERMOTION) {
+    const float dx = x - finger_->x;
+    const float dy = y - finger_->y;
+    finger_->x = x;
+    finger_->y = y;
+    runtime_.post([this, dx, dy] { pointer_.move(dx, dy); });
+    return;
+  }
+  finger_.reset();
+  runtime_.post([this, x, y] { pointer_.release(x, y); });
 }
 
 void WindowHost::pointerDown(float x, float y) {
