@@ -18,6 +18,7 @@ constexpr FixedColour kFixed[] = {
     {"bar", {0x1B, 0x24, 0x31, 0xFF}},           // a panel's top bar
     {"surface", {0x2C, 0x3A, 0x4D, 0xFF}},       // secondary buttons, the back arrow, tracks
     {"card", {0x28, 0x34, 0x44, 0xFF}},          // the cards and the bars' tracks
+    {"edge", {0x7A, 0x8A, 0xA0, 0xFF}},          // the line around them and the secondary buttons: 3:1 on the panels
     {"well", {0x1F, 0x2A, 0x38, 0xFF}},          // the area a skin is dragged in
     {"text", {0xF0, 0xF4, 0xF8, 0xFF}},          // text on the dark panels
     {"muted", {0xA8, 0xB4, 0xC2, 0xFF}},         // hints, percentages, the loading dots

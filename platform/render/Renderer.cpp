@@ -113,6 +113,9 @@ std::string pictureKey(const engine::Picture& picture) {
   return std::to_string(static_cast<int>(picture.style())) + picture.assetPath();
 }
 
+// The width of an image's edge line, in canvas pixels.
+constexpr int kEdgeWidth = 2;
+
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
 constexpr engine::Color kMissingPicture{58, 70, 86, 255};
 constexpr engine::Color kOverlayMuted{160, 172, 186, 255};
@@ -178,7 +181,15 @@ void Renderer::drawObject(const engine::SceneObject& object, const engine::Scene
                            ? static_cast<int>(std::lround(static_cast<float>(rect.w) * image->fillAmount()))
                            : rect.w;
     const FillSide side = rightToLeft ? FillSide::Right : FillSide::Left;
-    if (filled > 0) shapes_.fill(rect, static_cast<int>(image->cornerRadius()), color, filled, side);
+    const int radius = static_cast<int>(image->cornerRadius());
+    if (const auto& edge = image->edgeColor(); edge && filled == rect.w && rect.w > 2 * kEdgeWidth && rect.h > 2 * kEdgeWidth) {
+      // The edge is the whole shape in its colour, the fill the same shape inside it.
+      shapes_.fill(rect, radius, *edge, rect.w, side);
+      const SDL_Rect inner{rect.x + kEdgeWidth, rect.y + kEdgeWidth, rect.w - 2 * kEdgeWidth, rect.h - 2 * kEdgeWidth};
+      shapes_.fill(inner, std::max(0, radius - kEdgeWidth), color, inner.w, side);
+    } else if (filled > 0) {
+      shapes_.fill(rect, radius, color, filled, side);
+    }
   }
   if (const engine::Picture* picture = object.picture()) drawPicture(*picture, rect);
   if (const engine::TextLabel* label = object.label()) drawLabel(*label, rect, object.layoutDirection());
