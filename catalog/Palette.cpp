@@ -22,7 +22,7 @@ constexpr FixedColour kFixed[] = {
     {"well", {0x1F, 0x2A, 0x38, 0xFF}},          // the area a skin is dragged in
     {"text", {0xF0, 0xF4, 0xF8, 0xFF}},          // text on the dark panels
     {"muted", {0xA8, 0xB4, 0xC2, 0xFF}},         // hints, percentages, the loading dots
-    {"notice", {0x00, 0x00, 0x00, 0xC8}},        // behind a notice
+    {"notice", {0x05, 0x07, 0x0A, 0xFF}},        // behind a notice, opaque over the title it stands on
     {"star", {0x73, 0x7D, 0x8B, 0xFF}},          // a star not chosen
     {"starLit", {0xB8, 0x74, 0x00, 0xFF}},       // a chosen star
     {"shade", {0x00, 0x00, 0x00, 0xB0}},         // behind the rating prompt

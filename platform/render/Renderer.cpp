@@ -120,6 +120,9 @@ constexpr engine::Color kOverlayInk{240, 244, 248, 255};
 constexpr engine::Color kMissingPicture{58, 70, 86, 255};
 constexpr engine::Color kOverlayMuted{160, 172, 186, 255};
 constexpr engine::Color kAdBadge{255, 204, 0, 255};
+constexpr engine::Color kNoteGround{5, 7, 10, 255};
+// Both choices of the consent form look alike, so that neither is pushed: one fill, one ink.
+constexpr engine::Color kConsentChoice{36, 86, 184, 255};
 
 }  // namespace
 
@@ -431,17 +434,20 @@ void Renderer::drawText(const std::string& text, const SDL_Rect& rect, const Tex
 
 void Renderer::drawCloseButton() {
   const SDL_Rect& button = overlay_layout::closeButton;
-  fillRounded(button, button.w / 2, {255, 255, 255, 60}, button.w);
-  cross_.draw(button, 14, 3, {255, 255, 255, 255});
+  // Its disc stands at 3:1 on the advertisement, its cross at more than 4:1 on the disc.
+  fillRounded(button, button.w / 2, {255, 255, 255, 110}, button.w);
+  cross_.draw(button, 20, 4, {255, 255, 255, 255});
 }
 
 void Renderer::drawOverlays(const host::OverlayState& overlays) {
   if (overlays.shareNote != host::ShareNote::None) {
-    const bool mirrored = engine::layoutDirectionOf(overlays.language) == engine::LayoutDirection::RightToLeft;
-    const SDL_Rect note = mirrored ? overlay_layout::shareNoteMirrored : overlay_layout::shareNote;
-    fillRounded(note, 32, {0, 0, 0, 210}, note.w);
+    const SDL_Rect& note = overlay_layout::shareNote;
+    // Opaque, as the app's notices are, so that the title under it does not show through.
+    fillRounded(note, 32, kNoteGround, note.w);
     const bool copied = overlays.shareNote == host::ShareNote::Copied;
-    drawText(copied ? clipboardNote(overlays.language) : clipboardRefusedNote(overlays.language), note, {22, false, engine::TextAlignment::Centre}, kOverlayInk);
+    const SDL_Rect words{note.x + overlay_layout::shareNoteTextInset, note.y, note.w - 2 * overlay_layout::shareNoteTextInset, note.h};
+    drawText(copied ? clipboardNote(overlays.language) : clipboardRefusedNote(overlays.language), words,
+             {overlay_layout::shareNoteFontSize, false, engine::TextAlignment::Centre}, kOverlayInk);
   }
   if (overlays.banner && !overlays.advertisement) {
     const SDL_Rect& banner = overlay_layout::banner;
@@ -479,8 +485,8 @@ void Renderer::drawOverlays(const host::OverlayState& overlays) {
     drawText(texts.explanation, {dialog.x + 30, dialog.y + 120, dialog.w - 60, 250},
              {21, false, engine::TextAlignment::Start}, {60, 70, 84, 255});
     for (const auto& [rect, words, color] :
-         {std::tuple{overlay_layout::consentPersonalised, texts.personalised, engine::Color{36, 110, 220, 255}},
-          std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, engine::Color{96, 108, 122, 255}}}) {
+         {std::tuple{overlay_layout::consentPersonalised, texts.personalised, kConsentChoice},
+          std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, kConsentChoice}}) {
       fillRounded(rect, rect.h / 2, color, rect.w);
       drawText(words, {rect.x + 12, rect.y, rect.w - 24, rect.h}, {21, true, engine::TextAlignment::Centre}, kOverlayInk);
     }

@@ -15,6 +15,7 @@
 #include "catalog/Palette.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/render/OffscreenCanvas.h"
+#include "platform/render/Overlays.h"
 #include "support/AppFixture.h"
 #include "support/Contrast.h"
 #include "support/SceneViews.h"
@@ -35,6 +36,19 @@ class Drawn {
 
   // The colour most of the rectangle is drawn in.
   engine::Color mostInside(const engine::Rect& rect) const { return most(grown(rect, 0), grown(rect, 0), false); }
+  // How far the letters or the glyph drawn in the rectangle stand from its ground: the pixel that
+  // differs most from the colour most of it is drawn in.
+  double inkContrast(const engine::Rect& rect) const {
+    const engine::Color ground = mostInside(rect);
+    double best = 1;
+    const Box box = grown(rect, 0);
+    for (int y = std::max(0, box.top); y < std::min(engine::kCanvasPixelHeight, box.bottom); ++y) {
+      for (int x = std::max(0, box.left); x < std::min(engine::kCanvasPixelWidth, box.right); ++x) {
+        best = std::max(best, contrastRatio(at(x, y), ground));
+      }
+    }
+    return best;
+  }
   // The colour most of the middle third of each side is drawn in, a pixel inside: a control's edge
   // line, round or square.
   engine::Color mostOnEdge(const engine::Rect& rect) const {
@@ -213,6 +227,67 @@ TEST(ContrastTest, EveryTextControlAndTrackOfEveryViewStandsOutInEnglishRussianA
   EXPECT_GT(findings.texts, 250);
   EXPECT_GT(findings.controls, 100);
   EXPECT_GE(findings.tracks, 3) << "the install bar's, in each language";
+}
+
+engine::Rect rectOf(const SDL_Rect& rect) {
+  return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w), static_cast<float>(rect.h)};
+}
+
+// The simulated services' faces are ours: their words at 4.5:1 on their ground, their controls at
+// 3:1 on what lies around them, the consent form's two choices alike, and every control of theirs
+// at least 48 dp (72 canvas pixels) tall.
+TEST(ContrastTest, TheServicesFacesStandOutAndTheirControlsAreLargeEnough) {
+  render::OffscreenCanvas canvas{std::string(MODCATALOG_TEST_ASSETS)};
+  testing_support::resetSharedState();
+  testing_support::RunningApp app;
+  host::addScenes(app.runtime(), app::definition());
+  app.runtime().loadSceneNow(2);
+  app.frames(2);
+  namespace layout = render::overlay_layout;
+  const SDL_Rect& dialog = layout::consentDialog;
+  const engine::Rect dialogWords{static_cast<float>(dialog.x + 20), static_cast<float>(dialog.y + 10), static_cast<float>(dialog.w - 40),
+                                 static_cast<float>(layout::consentPersonalised.y - dialog.y - 20)};
+  for (const char* language : {"en", "ru", "ar"}) {
+    host::OverlayState consent;
+    consent.consentForm = true;
+    consent.language = language;
+    canvas.draw(app.scene(), consent);
+    const Drawn form(canvas);
+    EXPECT_GE(form.inkContrast(dialogWords), 4.5) << language << ": the form's words";
+    std::vector<engine::Color> fills;
+    for (const SDL_Rect& choice : {layout::consentPersonalised, layout::consentNonPersonalised}) {
+      const engine::Rect rect = rectOf(choice);
+      fills.push_back(form.mostInside(rect));
+      EXPECT_GE(contrastRatio(form.mostInside(rect), form.mostAround(rect, 3, 6)), 3.0) << language << ": a choice's fill";
+      EXPECT_GE(form.inkContrast(rect), 4.5) << language << ": a choice's words";
+      EXPECT_GE(choice.h, 72) << "a choice is 48 dp tall";
+    }
+    EXPECT_EQ(engine::toHex(fills[0]), engine::toHex(fills[1])) << "the two choices look alike";
+
+    host::OverlayState note;
+    note.shareNote = host::ShareNote::Copied;
+    note.language = language;
+    canvas.draw(app.scene(), note);
+    EXPECT_GE(Drawn(canvas).inkContrast(rectOf(layout::shareNote)), 4.5) << language << ": the share note";
+  }
+  for (const int kind : {3, 128}) {
+    host::OverlayState advertisement;
+    advertisement.advertisement = kind;
+    advertisement.rewardSecondsLeft = 2;
+    canvas.draw(app.scene(), advertisement);
+    const Drawn drawn(canvas);
+    const engine::Rect close = rectOf(layout::closeButton);
+    const engine::Rect disc{close.x + close.width / 4, close.y + 2, close.width / 2, 4};
+    EXPECT_GE(contrastRatio(drawn.mostInside(disc), drawn.mostAround(close, 3, 6)), 3.0) << "the close control's disc";
+    EXPECT_GE(drawn.inkContrast(close), 3.0) << "its cross, a graphic";
+    EXPECT_GE(layout::closeButton.h, 72) << "the close control is 48 dp";
+    EXPECT_GE(drawn.inkContrast({20, 380, 500, 100}), 4.5) << "the advertisement's words";
+  }
+  host::OverlayState banner;
+  banner.banner = true;
+  canvas.draw(app.scene(), banner);
+  EXPECT_GE(Drawn(canvas).inkContrast(rectOf(layout::banner)), 4.5) << "the banner's words";
+  testing_support::resetSharedState();
 }
 
 }  // namespace
