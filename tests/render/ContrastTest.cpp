@@ -1,6 +1,7 @@
 // What every eye sees, measured on the drawn pixels of every view of every scene in English, Russian
 // and Arabic: each text against what is drawn behind it at least 4.5:1 (3:1 for large text), each
-// control's fill against what lies around it at least 3:1, and each bar's empty track the same. A
+// control's fill against what lies around it at least 3:1, and each bar's empty track the same; the
+// services' faces likewise, and the focus ring around every control the keyboard reaches. A
 // shortfall of the configuration record's theme colours is the maker's: it is listed, not failed.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "app/Scenes.h"
 #include "catalog/Palette.h"
 #include "platform/engine/PointerInput.h"
+#include "platform/engine/KeyboardFocus.h"
+#include "platform/render/FocusRing.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/Overlays.h"
 #include "support/AppFixture.h"
@@ -288,6 +291,45 @@ TEST(ContrastTest, TheServicesFacesStandOutAndTheirControlsAreLargeEnough) {
   canvas.draw(app.scene(), banner);
   EXPECT_GE(Drawn(canvas).inkContrast(rectOf(layout::banner)), 4.5) << "the banner's words";
   testing_support::resetSharedState();
+}
+
+// The keyboard's focus ring on every control the keyboard reaches in every view: at least 3:1
+// against what it is drawn on, and clear of the control, so that it never covers its text.
+TEST(ContrastTest, TheFocusRingStandsOutOnWhatItIsDrawnOnAroundEveryControl) {
+  render::OffscreenCanvas canvas{std::string(MODCATALOG_TEST_ASSETS)};
+  const engine::Color ring = app::definition().focusRing;
+  int rings = 0;
+  for (const char* language : {"en", "ar"}) {
+    for (const auto& [number, layout] : app::definition().scenes) {
+      testing_support::resetSharedState();
+      testing_support::RunningApp app;
+      app.device().setLanguage(language);
+      host::addScenes(app.runtime(), app::definition());
+      app.runtime().loadSceneNow(number);
+      app.frames(2);
+      for (const auto& view : testing_support::viewsOf(number, true)) {
+        view.show(app.scene());
+        canvas.draw(app.scene(), {});
+        const Drawn under(canvas);
+        for (const engine::SceneObject* control : engine::focusableControls(app.scene())) {
+          ++rings;
+          const engine::Rect rect = control->visibleRect();
+          const SDL_Rect box{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
+          const SDL_Rect outer = render::focusRingBounds(box);
+          // The ring's middle line, a pixel and a half inside its outer edge.
+          const engine::Rect line{static_cast<float>(outer.x + 1), static_cast<float>(outer.y + 1), static_cast<float>(outer.w - 2),
+                                  static_cast<float>(outer.h - 2)};
+          const engine::Color ground = under.mostOnEdge(line);
+          EXPECT_GE(contrastRatio(ring, ground), 3.0)
+              << language << ", " << view.name << ": the ring around " << control->name() << " on " << engine::toHex(ground);
+          EXPECT_TRUE(outer.x <= box.x && outer.y <= box.y && outer.x + outer.w >= box.x + box.w && outer.y + outer.h >= box.y + box.h)
+              << control->name();
+        }
+      }
+    }
+  }
+  testing_support::resetSharedState();
+  EXPECT_GT(rings, 100);
 }
 
 }  // namespace
