@@ -48,6 +48,7 @@ const host::AppDefinition& definition() {
       .stateLine = stateLine,
       .textsAhead = textsAhead,
       .accessible = accessibleHints(),
+      .focusRing = *catalog::palette().find("focus"),
   };
   return app;
 }

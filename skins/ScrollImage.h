@@ -16,6 +16,7 @@ class ScrollImage : public engine::ScriptOf<ScrollImage> {
   static const engine::ScriptType& scriptType();
   engine::Picture* image{nullptr};
   engine::Picture* text{nullptr};
+  bool takesDrags() const override { return true; }
 
  protected:
   void onDrag(float dx, float dy) override;

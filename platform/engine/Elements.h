@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,10 @@ class Image final : public Element {
   Animation animation() const { return animation_; }
   // Layout-time appearance; not traced.
   void setAnimation(Animation animation) { animation_ = animation; }
+  // A line drawn along the inside of its edge, so that a control stands out from what lies around
+  // it even where its fill is close to that; none by default. Layout-time; not traced.
+  const std::optional<Color>& edgeColor() const { return edgeColor_; }
+  void setEdgeColor(Color color) { edgeColor_ = color; }
 
  private:
   Color color_{kWhite};
@@ -99,6 +104,7 @@ class Image final : public Element {
   float cornerRadius_{0.0F};
   Touch touch_{Touch::Blocks};
   Animation animation_{Animation::None};
+  std::optional<Color> edgeColor_;
 };
 
 // How a picture draws its asset: as it is, scaled to fit; as pixel art, each of its cells grown

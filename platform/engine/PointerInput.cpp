@@ -84,6 +84,7 @@ std::optional<TouchRefusal> touchRefusal(const SceneObject& object) {
 }
 
 void PointerInput::press(float x, float y) {
+  runtime_.focus().pointerPressed();
   endDrag();
   pressed_ = {};
   Scene* scene = runtime_.currentScene();

@@ -183,6 +183,7 @@ void Runtime::runFrame() {
     pendingScene_.reset();
     replaceScene(next);
   }
+  focus_.follow();
   lastFrameQuiet_ = !busy && changeCount_ == changesBefore;
   inFrame_ = false;
   ++frameNumber_;

@@ -16,6 +16,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/KeyboardFocus.h"
 #include "platform/engine/Scene.h"
 
 namespace engine {
@@ -90,6 +91,11 @@ class Runtime {
     --appCodeDepth_;
   }
 
+  // The keyboard's focus, which both hosts' keys move and an accessibility bridge reads; it follows
+  // what is in front after every frame.
+  KeyboardFocus& focus() { return focus_; }
+  const KeyboardFocus& focus() const { return focus_; }
+
   // Asks the host to end the app after this frame.
   void quit();
 
@@ -139,6 +145,7 @@ class Runtime {
   int appCodeDepth_{0};
   bool lastFrameQuiet_{false};
   std::uint64_t nextSceneSerial_{1};
+  KeyboardFocus focus_{*this};
 };
 
 // The debug log of the running engine, for scripts.

@@ -95,16 +95,21 @@ class Builder {
 
   // A palette entry's name first, then a colour text; a named entry is remembered with its element.
   Color colorOf(const SceneFields& fields, SceneObject& object, ElementKind element) {
-    const auto text = fields.text("color");
-    if (!text) return kWhite;
-    if (const auto named = palette_.find(*text)) {
-      paletteUses_.push_back({&object, element, std::string(*text)});
-      return *named;
-    }
+    const auto color = colorAt(fields, "color");
+    if (!color) return kWhite;
+    if (const auto text = fields.text("color"); palette_.find(*text)) paletteUses_.push_back({&object, element, std::string(*text)});
+    return *color;
+  }
+
+  // The colour a key names, from the palette or written out; none where the key is absent.
+  std::optional<Color> colorAt(const SceneFields& fields, std::string_view key) const {
+    const auto text = fields.text(key);
+    if (!text) return std::nullopt;
+    if (const auto named = palette_.find(*text)) return *named;
     const auto color = parseHtmlColor(*text);
     if (!color) {
       const std::string entries = palette_.entries().empty() ? "" : "an entry of the palette (" + palette_.names() + ") or ";
-      fields.spot().fail("'color' takes " + entries + "a colour such as \"#RRGGBB\", not " + quotedInMessage(*text));
+      fields.spot().fail(quotedInMessage(key) + " takes " + entries + "a colour such as \"#RRGGBB\", not " + quotedInMessage(*text));
     }
     return *color;
   }
@@ -130,8 +135,9 @@ class Builder {
     const SceneFileSpot& spot = fields.spot();
     if (!fields.flag("mirror").value_or(true)) object.setMirroring(Mirroring::Never);
     if (const SceneJson* node = fields.object("image")) {
-      const SceneFields image(*node, spot.group("image"), "", {"color", "corner", "fill", "amount", "touch", "animation"});
+      const SceneFields image(*node, spot.group("image"), "", {"color", "edge", "corner", "fill", "amount", "touch", "animation"});
       Image& added = object.addImage(colorOf(image, object, ElementKind::Image));
+      if (const auto edge = colorAt(image, "edge")) added.setEdgeColor(*edge);
       added.setTouch(touchOf(image));
       added.setAnimation(choiceOf(image, "animation", Animation::None, {{"dots", Animation::LoadingDots}}));
       added.setCornerRadius(image.number("corner", kExtent).value_or(0));

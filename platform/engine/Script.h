@@ -31,6 +31,8 @@ class Script {
   // latest with its scene. A script that is not placed has no scene to run it: that is an error line
   // and the id 0.
   TaskId startTask(FrameTask task) const;
+  // Whether the script moves its object when it is dragged, so that the keyboard's arrows can too.
+  virtual bool takesDrags() const { return false; }
   // Ends one of this script's tasks, or all of them, releasing what they hold.
   void cancelTask(TaskId id) const;
   void cancelTasks() const;

@@ -52,7 +52,7 @@ int runHeadless(const AppDefinition& app, const Options& options, const std::vec
     }
     // Drawn at the virtual clock's time, so that a shot of an animation is the same in every run.
     const double seconds = static_cast<double>(clock.now()) / static_cast<double>(clock.ticksPerSecond());
-    return canvas->shoot(*runtime.currentScene(), overlaysOf(services, device), seconds, file);
+    return canvas->shoot(*runtime.currentScene(), overlaysOf(services, runtime, app.focusRing), seconds, file);
   };
   // A trace that cannot be written ends the run as the app's quit would: nothing it does could be told.
   const auto frame = [&] {

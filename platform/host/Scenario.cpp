@@ -204,9 +204,10 @@ Command command(const Words& parts) {
     return TapCommand{parts[1]};
   }
   if (name == "key") {
-    expectCount(parts, 1, 1, "key back");
-    if (parts[1] != "back") throw LineError{"the only key is back"};
-    return BackKeyCommand{};
+    expectCount(parts, 1, 1, "key NAME");
+    const std::optional<Key> key = keyNamed(parts[1]);
+    if (!key) throw LineError{"a key is " + std::string(kKeyNames)};
+    return KeyCommand{*key};
   }
   if (name == "drag") {
     expectCount(parts, 3, 3, "drag OBJECT DX DY");

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/host/KeyNames.h"
 #include "platform/services/ConsentManager.h"
 
 namespace host {
@@ -37,7 +38,9 @@ struct CallCommand {
 struct TapCommand {
   std::string_view object;
 };
-struct BackKeyCommand {};
+struct KeyCommand {
+  Key key;
+};
 struct DragCommand {
   std::string_view object;
   float dx;
@@ -78,7 +81,7 @@ struct DumpFieldCommand {
   std::string_view field;
 };
 
-using Command = std::variant<WaitCommand, FrameCommand, CallCommand, TapCommand, BackKeyCommand, DragCommand,
+using Command = std::variant<WaitCommand, FrameCommand, CallCommand, TapCommand, KeyCommand, DragCommand,
                              LangCommand, ConsentCommand, AdEventCommand, AdReadyCommand, PermissionCommand,
                              DumpCommand, DumpFieldCommand, ShotCommand>;
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Excerpt.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/host/BackKey.h"
+#include "platform/host/Keys.h"
 #include "platform/host/ObjectLine.h"
 
 namespace host {
@@ -50,6 +50,7 @@ ScenarioRunner::ScenarioRunner(const AppDefinition& app, engine::Runtime& runtim
                                Trace trace, FrameDriver frame, Shot shot)
     : app_(app),
       runtime_(runtime),
+      services_(services),
       consent_(services.consent()),
       ads_(services.ads()),
       trace_(std::move(trace)),
@@ -111,7 +112,7 @@ void ScenarioRunner::execute(const Command& command) {
             refuseUnreachable(target, "pressed");
             input_.tap(target);
           },
-          [this](const BackKeyCommand&) { pressBackKey(runtime_.device(), ads_, consent_); },
+          [this](const KeyCommand& key) { pressKey(key.key, runtime_, services_); },
           [this](const DragCommand& drag) {
             engine::SceneObject& target = object(drag.object);
             if (!target.activeInHierarchy()) throw RunError{engine::excerpt(drag.object) + " is hidden and cannot be dragged"};

@@ -42,6 +42,7 @@ class ScenarioRunner {
 
   const AppDefinition& app_;
   engine::Runtime& runtime_;
+  platform::ServiceStack& services_;
   platform::SimulatedConsent& consent_;
   platform::SimulatedAdvertising& ads_;
   Trace trace_;

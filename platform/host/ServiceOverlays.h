@@ -1,12 +1,15 @@
-// What the simulated services show over the app right now, for the renderer.
+// What the simulated services show over the app right now, with the keyboard's focus on the scene
+// and on their faces, for the renderer.
 #pragma once
 
-#include "platform/engine/Device.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Runtime.h"
 #include "platform/host/OverlayState.h"
 #include "platform/host/ServiceStack.h"
 
 namespace host {
 
-OverlayState overlaysOf(const platform::ServiceStack& services, const engine::Device& device);
+// `ring`: the colour the app gives the focus ring.
+OverlayState overlaysOf(const platform::ServiceStack& services, const engine::Runtime& runtime, engine::Color ring);
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include "platform/device/DeviceStorage.h"
 #include "platform/device/FileOpeners.h"
 #include "platform/engine/Runtime.h"
+#include "platform/host/FaceFocus.h"
 #include "platform/services/Platform.h"
 #include "platform/simulated/EventTimeline.h"
 #include "platform/simulated/SimulatedAdvertising.h"
@@ -45,6 +46,9 @@ class ServiceStack {
   const SimulatedAdvertising& ads() const { return ads_; }
   DeviceStorage& storage() { return storage_; }
   SimulatedAndroid& android() { return android_; }
+  // Which control of the faces over the app the keyboard is on.
+  host::FaceFocus& faceFocus() { return faceFocus_; }
+  const host::FaceFocus& faceFocus() const { return faceFocus_; }
   // What a share hands over where there is no share sheet: the window puts it on the clipboard.
   void onShared(std::function<void(const std::string& text)> shared) { shared_ = std::move(shared); }
 
@@ -58,6 +62,7 @@ class ServiceStack {
   std::unique_ptr<AddressOpener> addresses_;
   std::function<void(const std::string&)> shared_;
   SimulatedAndroid android_;
+  host::FaceFocus faceFocus_;
   PlatformScope installed_;
 };
 

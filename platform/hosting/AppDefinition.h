@@ -25,6 +25,8 @@ struct AppDefinition {
   std::function<std::vector<std::string>()> textsAhead;
   // What a screen reader is told beyond the scene; empty: the scene's root as one frame.
   AccessibleHints accessible;
+  // The keyboard focus ring's colour, from the app's palette.
+  engine::Color focusRing{255, 255, 255, 255};
 };
 
 // Registers every scene of the app with the runtime.

@@ -14,14 +14,17 @@ namespace render {
 
 namespace overlay_layout {
 inline constexpr SDL_Rect banner{0, engine::kCanvasPixelHeight - 80, engine::kCanvasPixelWidth, 80};
-inline constexpr SDL_Rect closeButton{472, 24, 44, 44};
-inline constexpr SDL_Rect consentDialog{30, 190, 480, 580};
-inline constexpr SDL_Rect consentPersonalised{60, 580, 420, 64};
-inline constexpr SDL_Rect consentNonPersonalised{60, 664, 420, 64};
-// The window's share note stands where the app's notices do, in the top bar beside the back arrow,
-// where no panel has a control; mirrored for a right-to-left layout.
-inline constexpr SDL_Rect shareNote{116, 16, 380, 64};
-inline constexpr SDL_Rect shareNoteMirrored{44, 16, 380, 64};
+// The controls a finger presses are at least 48 dp, 72 canvas pixels (a phone is 360 dp across).
+inline constexpr SDL_Rect closeButton{444, 24, 72, 72};
+inline constexpr SDL_Rect consentDialog{30, 170, 480, 620};
+inline constexpr SDL_Rect consentPersonalised{60, 556, 420, 72};
+inline constexpr SDL_Rect consentNonPersonalised{60, 644, 420, 72};
+// The window's share note answers the home panel's share button: in the middle of the top bar,
+// where the home panel has no control, its words on one line clear of its round ends in every
+// language. It lets every press through to the panel under it.
+inline constexpr SDL_Rect shareNote{30, 16, 480, 64};
+inline constexpr int shareNoteFontSize = 22;
+inline constexpr int shareNoteTextInset = 16;
 }  // namespace overlay_layout
 
 bool contains(const SDL_Rect& rect, float x, float y);

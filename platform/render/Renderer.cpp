@@ -13,6 +13,7 @@
 
 #include "platform/engine/LayoutDirection.h"
 #include "platform/engine/Runtime.h"
+#include "platform/render/FocusRing.h"
 #include "platform/render/LoadingDots.h"
 #include "platform/render/PicturePath.h"
 #include "platform/render/PixelArt.h"
@@ -124,10 +125,16 @@ constexpr std::size_t kScaledPictureBytes = std::size_t{16} * 4 * engine::kCanva
 
 constexpr const char* kNoFont = "No font was found (fontconfig lists none): the texts cannot be drawn";
 
+// The width of an image's edge line, in canvas pixels.
+constexpr int kEdgeWidth = 2;
+
 constexpr engine::Color kOverlayInk{240, 244, 248, 255};
 constexpr engine::Color kMissingPicture{58, 70, 86, 255};
 constexpr engine::Color kOverlayMuted{160, 172, 186, 255};
 constexpr engine::Color kAdBadge{255, 204, 0, 255};
+constexpr engine::Color kNoteGround{5, 7, 10, 255};
+// Both choices of the consent form look alike, so that neither is pushed: one fill, one ink.
+constexpr engine::Color kConsentChoice{36, 86, 184, 255};
 
 }  // namespace
 
@@ -172,6 +179,9 @@ void Renderer::draw(const engine::Scene& scene, const host::OverlayState& overla
   };
   visitVisible(scene.root(), visit);
   if (clip) SDL_RenderSetClipRect(target_, nullptr);
+  if (const auto& ring = overlays.focusRing) {
+    drawFocusRing(target_, pixels({ring->x, ring->y, ring->width, ring->height}), overlays.focusRingColor);
+  }
   drawOverlays(overlays);
 }
 
@@ -188,7 +198,15 @@ void Renderer::drawObject(const engine::SceneObject& object, const engine::Scene
                            ? static_cast<int>(std::lround(static_cast<float>(rect.w) * image->fillAmount()))
                            : rect.w;
     const FillSide side = rightToLeft ? FillSide::Right : FillSide::Left;
-    if (filled > 0) shapes_.fill(rect, static_cast<int>(image->cornerRadius()), color, filled, side);
+    const int radius = static_cast<int>(image->cornerRadius());
+    if (const auto& edge = image->edgeColor(); edge && filled == rect.w && rect.w > 2 * kEdgeWidth && rect.h > 2 * kEdgeWidth) {
+      // The edge is the whole shape in its colour, the fill the same shape inside it.
+      shapes_.fill(rect, radius, *edge, rect.w, side);
+      const SDL_Rect inner{rect.x + kEdgeWidth, rect.y + kEdgeWidth, rect.w - 2 * kEdgeWidth, rect.h - 2 * kEdgeWidth};
+      shapes_.fill(inner, std::max(0, radius - kEdgeWidth), color, inner.w, side);
+    } else if (filled > 0) {
+      shapes_.fill(rect, radius, color, filled, side);
+    }
   }
   if (const engine::Picture* picture = object.picture()) drawPicture(*picture, rect);
   if (const engine::TextLabel* label = object.label()) drawLabel(*label, rect, object.layoutDirection());
@@ -480,17 +498,20 @@ void Renderer::drawText(const std::string& text, const SDL_Rect& rect, const Tex
 
 void Renderer::drawCloseButton() {
   const SDL_Rect& button = overlay_layout::closeButton;
-  fillRounded(button, button.w / 2, {255, 255, 255, 60}, button.w);
-  cross_.draw(button, 14, 3, {255, 255, 255, 255});
+  // Its disc stands at 3:1 on the advertisement, its cross at more than 4:1 on the disc.
+  fillRounded(button, button.w / 2, {255, 255, 255, 110}, button.w);
+  cross_.draw(button, 20, 4, {255, 255, 255, 255});
 }
 
 void Renderer::drawOverlays(const host::OverlayState& overlays) {
   if (overlays.shareNote != host::ShareNote::None) {
-    const bool mirrored = engine::layoutDirectionOf(overlays.language) == engine::LayoutDirection::RightToLeft;
-    const SDL_Rect note = mirrored ? overlay_layout::shareNoteMirrored : overlay_layout::shareNote;
-    fillRounded(note, 32, {0, 0, 0, 210}, note.w);
+    const SDL_Rect& note = overlay_layout::shareNote;
+    // Opaque, as the app's notices are, so that the title under it does not show through.
+    fillRounded(note, 32, kNoteGround, note.w);
     const bool copied = overlays.shareNote == host::ShareNote::Copied;
-    drawText(copied ? clipboardNote(overlays.language) : clipboardRefusedNote(overlays.language), note, {22, false, engine::TextAlignment::Centre}, kOverlayInk);
+    const SDL_Rect words{note.x + overlay_layout::shareNoteTextInset, note.y, note.w - 2 * overlay_layout::shareNoteTextInset, note.h};
+    drawText(copied ? clipboardNote(overlays.language) : clipboardRefusedNote(overlays.language), words,
+             {overlay_layout::shareNoteFontSize, false, engine::TextAlignment::Centre}, kOverlayInk);
   }
   if (overlays.banner && !overlays.advertisement) {
     const SDL_Rect& banner = overlay_layout::banner;
@@ -513,6 +534,9 @@ void Renderer::drawOverlays(const host::OverlayState& overlays) {
                {28, true, engine::TextAlignment::Centre}, kAdBadge);
     }
     drawCloseButton();
+    if (overlays.faceFocus == host::FaceControl::AdClose) {
+      drawFocusRing(target_, overlay_layout::closeButton, overlays.focusRingColor);
+    }
   }
   if (overlays.consentForm) {
     const SDL_Rect screen{0, 0, engine::kCanvasPixelWidth, engine::kCanvasPixelHeight};
@@ -525,10 +549,17 @@ void Renderer::drawOverlays(const host::OverlayState& overlays) {
     drawText(texts.explanation, {dialog.x + 30, dialog.y + 120, dialog.w - 60, 250},
              {21, false, engine::TextAlignment::Start}, {60, 70, 84, 255});
     for (const auto& [rect, words, color] :
-         {std::tuple{overlay_layout::consentPersonalised, texts.personalised, engine::Color{36, 110, 220, 255}},
-          std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, engine::Color{96, 108, 122, 255}}}) {
+         {std::tuple{overlay_layout::consentPersonalised, texts.personalised, kConsentChoice},
+          std::tuple{overlay_layout::consentNonPersonalised, texts.nonPersonalised, kConsentChoice}}) {
       fillRounded(rect, rect.h / 2, color, rect.w);
       drawText(words, {rect.x + 12, rect.y, rect.w - 24, rect.h}, {21, true, engine::TextAlignment::Centre}, kOverlayInk);
+    }
+    const host::FaceControl focused = overlays.faceFocus;
+    if (focused == host::FaceControl::ConsentPersonalised || focused == host::FaceControl::ConsentNonPersonalised) {
+      drawFocusRing(target_,
+                    focused == host::FaceControl::ConsentPersonalised ? overlay_layout::consentPersonalised
+                                                                       : overlay_layout::consentNonPersonalised,
+                    overlays.focusRingColor);
     }
   }
 }

@@ -158,11 +158,9 @@ AccessibleNode accessibleTree(const engine::Scene& scene, const AccessibleHints&
   for (const auto& child : frameObject.children()) builder.walk(*child, frame.children);
   builder.notices(frame.children);
   if (overlays.shareNote != ShareNote::None && !overlays.advertisement) {
-    const bool mirrored = engine::languageFor(overlays.language) == engine::Language::Arabic;
     const std::string& words = overlays.shareNote == ShareNote::Copied ? render::clipboardNote(overlays.language)
                                                                         : render::clipboardRefusedNote(overlays.language);
-    AccessibleNode note = hostNode(kShareNoteKey, AccessibleKind::Notification, words,
-                                   mirrored ? render::overlay_layout::shareNoteMirrored : render::overlay_layout::shareNote);
+    AccessibleNode note = hostNode(kShareNoteKey, AccessibleKind::Notification, words, render::overlay_layout::shareNote);
     frame.children.push_back(std::move(note));
   }
   return frame;

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/host/BackKey.h"
+#include "platform/host/Keys.h"
 #include "platform/host/ScenarioRunner.h"
 #include "platform/host/ServiceOverlays.h"
 #include "platform/host/ServicesFromOptions.h"
@@ -49,6 +49,24 @@ bool animationShowing(const engine::SceneObject& object) {
   if (!object.activeSelf()) return false;
   if (const engine::Image* image = object.image(); image != nullptr && image->animation() != engine::Animation::None) return true;
   return std::ranges::any_of(object.children(), [](const auto& child) { return animationShowing(*child); });
+}
+
+// The desktop's keys as the hosts name them. Held down, Tab and the arrows repeat, as a focus move and
+// a drag step may; a press and the back key do not.
+std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
+  const bool repeat = event.repeat != 0;
+  switch (event.keysym.sym) {
+    case SDLK_ESCAPE: return repeat ? std::nullopt : std::optional(Key::Back);
+    case SDLK_TAB: return (event.keysym.mod & KMOD_SHIFT) != 0 ? Key::ShiftTab : Key::Tab;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return repeat ? std::nullopt : std::optional(Key::Enter);
+    case SDLK_SPACE: return repeat ? std::nullopt : std::optional(Key::Space);
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -177,7 +195,7 @@ int WindowHost::play(const std::vector<ScenarioLine>& scenario) {
 }
 
 OverlayState WindowHost::overlays() const {
-  OverlayState state = overlaysOf(services_, device_);
+  OverlayState state = overlaysOf(services_, runtime_, app_.focusRing);
   state.shareNote = clipboard_.noteAt(SDL_GetTicks());
   return state;
 }
@@ -299,13 +317,16 @@ void WindowHost::handle(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) pressBackKey(device_, services_.ads(), services_.consent());
+      if (const std::optional<Key> key = keyOf(event.key)) pressKey(*key, runtime_, services_);
       if (event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0) reloadScenes_ = true;
       break;
+    // SDL also makes mouse events of a touch, marked as the touch's: the finger's own events count.
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
       if (event.button.button == SDL_BUTTON_LEFT) pointerDown(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
         const auto dx = static_cast<float>(event.motion.xrel);
         const auto dy = static_cast<float>(event.motion.yrel);
@@ -313,14 +334,41 @@ void WindowHost::handle(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
       if (event.button.button == SDL_BUTTON_LEFT) {
         const auto x = static_cast<float>(event.button.x);
         const auto y = static_cast<float>(event.button.y);
         runtime_.post([this, x, y] { pointer_.release(x, y); });
       }
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: finger(event.tfinger); break;
     default: break;
   }
+}
+
+void WindowHost::finger(const SDL_TouchFingerEvent& event) {
+  // The renderer's logical size has made the position a fraction of the canvas.
+  const float x = event.x * static_cast<float>(kCanvasWidth);
+  const float y = event.y * static_cast<float>(kCanvasHeight);
+  if (event.type == SDL_FINGERDOWN) {
+    // One finger is the pointer; one that comes while it is down does nothing.
+    if (finger_) return;
+    finger_ = Finger{event.fingerId, x, y};
+    return pointerDown(x, y);
+  }
+  if (!finger_ || finger_->id != event.fingerId) return;
+  if (event.type == SDL_FINGERMOTION) {
+    const float dx = x - finger_->x;
+    const float dy = y - finger_->y;
+    finger_->x = x;
+    finger_->y = y;
+    runtime_.post([this, dx, dy] { pointer_.move(dx, dy); });
+    return;
+  }
+  finger_.reset();
+  runtime_.post([this, x, y] { pointer_.release(x, y); });
 }
 
 void WindowHost::pointerDown(float x, float y) {

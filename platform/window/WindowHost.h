@@ -1,5 +1,6 @@
-// The window host: the app in a resizable portrait window on the real clock. The mouse presses
-// buttons and drags pictures through the engine's pointer input, Escape is the back key, F5 reads
+// The window host: the app in a resizable portrait window on the real clock. The mouse and one
+// finger press buttons and drag pictures through the engine's pointer input, the keys move and
+// press the engine's keyboard focus, Escape is the back key, F5 reads
 // the scene files again and reloads the scene, closing the window quits; a share puts its text on
 // the clipboard; the simulated services' advertisements and consent form are drawn over the app
 // and answered by the person, or while a scenario plays by a stand-in. It draws only when
@@ -59,6 +60,8 @@ class WindowHost {
  private:
   void handle(const SDL_Event& event);
   void pointerDown(float x, float y);
+  // A finger taps and drags as the mouse does.
+  void finger(const SDL_TouchFingerEvent& event);
   void pace();
   void reloadScenes();
   OverlayState overlays() const;
@@ -77,6 +80,13 @@ class WindowHost {
   engine::Runtime runtime_;
   platform::ServiceStack services_;
   engine::PointerInput pointer_{runtime_};
+  // The finger that is the pointer while it is down, and where it was last, in canvas pixels.
+  struct Finger {
+    SDL_FingerID id;
+    float x;
+    float y;
+  };
+  std::optional<Finger> finger_;
   ClipboardShare clipboard_{runtime_.log()};
   render::WindowHandle window_;
   render::RendererHandle renderer_;

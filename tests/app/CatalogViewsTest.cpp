@@ -250,14 +250,15 @@ TEST_F(CatalogViewsTest, ANoticeCoversNoControlOnAnyPanel) {
         for (const auto& child : object.children()) collect(*child);
       };
       collect(*panel(number));
-      // The window's share note stands where the app's notices do.
-      const SDL_Rect note = std::string(language) == "ar" ? render::overlay_layout::shareNoteMirrored
-                                                          : render::overlay_layout::shareNote;
+      // The window's share note answers the home panel's share button: centred in the top bar, it
+      // covers none of the home panel's controls.
+      const SDL_Rect note = render::overlay_layout::shareNote;
       const engine::Rect shareNote{static_cast<float>(note.x), static_cast<float>(note.y), static_cast<float>(note.w),
                                    static_cast<float>(note.h)};
-      const engine::Rect toast = app().object("toast").canvasRect();
-      EXPECT_TRUE(inside(shareNote, toast) && inside(toast, shareNote)) << language;
+      EXPECT_FLOAT_EQ(shareNote.x + shareNote.width / 2, engine::kCanvasWidth / 2.0F);
+      EXPECT_TRUE(inside(shareNote, engine::Rect{0, 0, engine::kCanvasWidth, 96})) << "in the top bar";
       for (const char* notice : {"toast", "skinToast", "shareNote"}) {
+        if (std::string(notice) == "shareNote" && number != 2) continue;
         const engine::Rect rect = std::string(notice) == "shareNote" ? shareNote : app().object(notice).canvasRect();
         const std::string where = std::string(notice) + " on s" + std::to_string(number) + " (" + language + ")";
         EXPECT_TRUE(inside(rect, canvas)) << where;

@@ -34,6 +34,20 @@ TEST(Scenario, CommandsCommentsAndBlankLinesParse) {
   EXPECT_FLOAT_EQ(std::get<host::DragCommand>(lines[6].command).dy, -12.5F);
   EXPECT_EQ(std::get<host::ConsentCommand>(lines[9].command).reason, "no network here");
   EXPECT_EQ(std::get<host::FrameCommand>(lines[2].command).count, 3);
+  EXPECT_EQ(std::get<host::KeyCommand>(lines[5].command).key, host::Key::Back);
+}
+
+TEST(Scenario, EveryKeyParsesByItsName) {
+  const std::pair<const char*, host::Key> cases[] = {
+      {"back", host::Key::Back},   {"tab", host::Key::Tab},     {"shift+tab", host::Key::ShiftTab},
+      {"left", host::Key::Left},   {"right", host::Key::Right}, {"up", host::Key::Up},
+      {"down", host::Key::Down},   {"enter", host::Key::Enter}, {"space", host::Key::Space},
+  };
+  for (const auto& [name, key] : cases) {
+    const auto parsed = parse(std::string("key ") + name + "\n");
+    ASSERT_TRUE(std::holds_alternative<host::Scenario>(parsed)) << name;
+    EXPECT_EQ(std::get<host::KeyCommand>(std::get<host::Scenario>(parsed)[0].command).key, key) << name;
+  }
 }
 
 TEST(Scenario, ABadLineStopsTheWholeScenarioNamingItsLine) {
@@ -44,7 +58,9 @@ TEST(Scenario, ABadLineStopsTheWholeScenarioNamingItsLine) {
       {"wait -1", "scenario:1: wait needs 0 or more seconds"},
       {"frame 2 3", "scenario:1: wrong number of arguments"},
       {"call AdsDemo", "scenario:1: expected Script.handler"},
-      {"key home", "scenario:1: the only key is back"},
+      {"key home", "scenario:1: a key is back, tab, shift+tab, left, right, up, down, enter or space"},
+      {"key Tab", "scenario:1: a key is back"},
+      {"key shift tab", "scenario:1: wrong number of arguments"},
       {"drag x 1", "scenario:1: wrong number of arguments"},
       {"lang russian", "scenario:1: expected a two-letter"},
       {"consent info-updated GDPR", "scenario:1: expected: consent info-updated"},

@@ -1,13 +1,16 @@
 // The services' own faces (the consent form and the window's share notes) speak the language the
 // app's captions speak, for every way a device may write its language: in upper case, with a
-// region, or with a code that only begins like one of the five.
+// region, or with a code that only begins like one of the five; a share note stands on one line of
+// its pill in every language.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "catalog/Language.h"
+#include "platform/render/OffscreenCanvas.h"
 #include "platform/render/Overlays.h"
+#include "platform/render/TextLayout.h"
 
 namespace {
 
@@ -35,6 +38,18 @@ TEST(OverlayTextsTest, TheFacesOfTheServicesChooseTheLanguageTheCaptionsChoose) 
     EXPECT_EQ(&render::consentFormTexts(code), &render::consentFormTexts(canonical)) << code;
     EXPECT_EQ(&render::clipboardNote(code), &render::clipboardNote(canonical)) << code;
     EXPECT_EQ(&render::clipboardRefusedNote(code), &render::clipboardRefusedNote(canonical)) << code;
+  }
+}
+
+TEST(OverlayTextsTest, EachShareNoteFitsOneLineOfItsPillInEveryLanguage) {
+  render::OffscreenCanvas canvas{std::string(MODCATALOG_TEST_ASSETS)};
+  const int width = render::overlay_layout::shareNote.w - 2 * render::overlay_layout::shareNoteTextInset;
+  for (const auto& [language, code] : kCanonicalCode) {
+    for (const std::string* note : {&render::clipboardNote(code), &render::clipboardRefusedNote(code)}) {
+      const render::TextBlock block =
+          render::layOutText(canvas.fonts(), *note, {render::overlay_layout::shareNoteFontSize, false}, width);
+      EXPECT_EQ(block.lines.size(), 1U) << code << ": " << *note;
+    }
   }
 }
 

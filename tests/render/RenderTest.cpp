@@ -319,7 +319,14 @@ TEST_F(RenderTest, TheServicesFacesCoverTheApp) {
   overlays = {};
   overlays.consentForm = true;
   draw(overlays);
-  EXPECT_TRUE(near(at(80, 612), {36, 110, 220, 255})) << "the personalised choice";
+  const SDL_Rect& personalised = render::overlay_layout::consentPersonalised;
+  const SDL_Rect& nonPersonalised = render::overlay_layout::consentNonPersonalised;
+  const engine::Color choice = at(static_cast<float>(personalised.x + 20), static_cast<float>(personalised.y + personalised.h / 2));
+  EXPECT_TRUE(near(choice, {36, 86, 184, 255})) << "the personalised choice";
+  EXPECT_TRUE(near(at(static_cast<float>(nonPersonalised.x + 20), static_cast<float>(nonPersonalised.y + nonPersonalised.h / 2)), choice))
+      << "the two choices look alike";
+  EXPECT_EQ(personalised.w, nonPersonalised.w);
+  EXPECT_EQ(personalised.h, nonPersonalised.h);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "catalog/ModConfig.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "support/AppFixture.h"
+#include "support/SceneViews.h"
 
 namespace {
 
@@ -47,29 +48,6 @@ class RecordColours {
   Record saved_{ModConfig::ButtonColor, ModConfig::TextButtonColor, ModConfig::ColorProgressBar};
 };
 
-void forEachObject(engine::SceneObject& object, const std::function<void(engine::SceneObject&)>& visit) {
-  visit(object);
-  for (const auto& child : object.children()) forEachObject(*child, visit);
-}
-
-// The views of a scene: each of the main scene's panels alone, then its rating prompt over the home
-// panel; any other scene as it loads.
-std::vector<std::function<void(engine::Scene&)>> viewsOf(int scene) {
-  if (scene != 2) return {[](engine::Scene&) {}};
-  std::vector<std::function<void(engine::Scene&)>> views;
-  for (int shown = 1; shown <= 15; ++shown) {
-    views.emplace_back([shown](engine::Scene& main) {
-      for (int panel = 1; panel <= 15; ++panel) main.find("s" + std::to_string(panel))->setActive(panel == shown);
-    });
-  }
-  views.emplace_back([](engine::Scene& main) {
-    for (int panel = 1; panel <= 15; ++panel) main.find("s" + std::to_string(panel))->setActive(panel == 2);
-    main.find("ratingBackdrop")->setActive(true);
-    main.find("ratingWindow")->setActive(true);
-  });
-  return views;
-}
-
 using Pixels = std::vector<engine::Color>;
 
 // Every view of the scene under the record, its scripts started, every bar full.
@@ -81,9 +59,9 @@ std::vector<Pixels> drawn(int scene, const Record& record, render::OffscreenCanv
   app.runtime().loadSceneNow(scene);
   app.frames(2);
   std::vector<Pixels> views;
-  for (const auto& view : viewsOf(scene)) {
-    view(app.scene());
-    forEachObject(app.scene().root(), [](engine::SceneObject& object) {
+  for (const auto& view : testing_support::viewsOf(scene)) {
+    view.show(app.scene());
+    testing_support::forEachObject(app.scene().root(), [](engine::SceneObject& object) {
       if (object.image() != nullptr && object.image()->fillMode() != engine::FillMode::None) object.image()->setFillAmount(1);
     });
     canvas.draw(app.scene(), {});

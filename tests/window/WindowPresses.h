@@ -25,12 +25,13 @@ inline void pushButtonEvent(host::WindowHost& window, Uint32 type, float x, floa
   SDL_PushEvent(&event);
 }
 
-// Pushes a key going down and up again.
-inline void pushKey(host::WindowHost& window, SDL_Keycode code) {
+// Pushes a key going down and up again, with the modifier keys held (KMOD_SHIFT, say).
+inline void pushKey(host::WindowHost& window, SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.windowID = SDL_GetWindowID(window.window());
   event.key.keysym.sym = code;
+  event.key.keysym.mod = modifiers;
   SDL_PushEvent(&event);
   event.type = SDL_KEYUP;
   SDL_PushEvent(&event);
