@@ -38,8 +38,9 @@ void append(std::string& words, const std::string& more) {
 
 class TreeBuilder {
  public:
-  TreeBuilder(const AccessibleHints& hints, const AccessibleFront& front, bool covered)
-      : hints_(hints), front_(front), covered_(covered) {}
+  TreeBuilder(const AccessibleHints& hints, const AccessibleFront& front, bool covered,
+              const engine::SceneObject* focused)
+      : hints_(hints), front_(front), covered_(covered), focused_(focused) {}
 
   AccessibleHint hintFor(const engine::SceneObject& object) const {
     return hints_.hint ? hints_.hint(object) : AccessibleHint{};
@@ -52,6 +53,10 @@ class TreeBuilder {
     node.rect = object.visibleRect();
     node.showing = !covered_ && object.activeInHierarchy() && !node.rect.empty();
     node.enabled = node.showing && !engine::touchRefusal(object);
+    const bool control = kind == AccessibleKind::PushButton || kind == AccessibleKind::Link ||
+                         kind == AccessibleKind::MovablePicture;
+    node.focusable = control && node.enabled;
+    node.focused = control && &object == focused_;
     return node;
   }
 
@@ -120,6 +125,7 @@ class TreeBuilder {
   const AccessibleHints& hints_;
   const AccessibleFront& front_;
   bool covered_;
+  const engine::SceneObject* focused_;
 };
 
 // The consent form stands over everything as a dialog of its own, answered only by its two choices.
@@ -140,18 +146,19 @@ AccessibleNode consentForm(const engine::SceneObject& root, const OverlayState& 
 bool operator==(const AccessibleNode& a, const AccessibleNode& b) {
   const auto rect = [](const engine::Rect& r) { return std::tuple{r.x, r.y, r.width, r.height}; };
   return a.object == b.object && a.kind == b.kind && a.name == b.name && a.description == b.description &&
-         rect(a.rect) == rect(b.rect) && a.showing == b.showing && a.enabled == b.enabled && a.value == b.value &&
+         rect(a.rect) == rect(b.rect) && a.showing == b.showing && a.enabled == b.enabled &&
+         a.focusable == b.focusable && a.focused == b.focused && a.value == b.value &&
          a.children == b.children;
 }
 
 AccessibleNode accessibleTree(const engine::Scene& scene, const AccessibleHints& hints, const std::string& appTitle,
-                              const OverlayState& overlays) {
+                              const OverlayState& overlays, const engine::SceneObject* focused) {
   const engine::SceneObject& root = scene.root();
   if (overlays.consentForm) return consentForm(root, overlays);
   const AccessibleFront front = hints.front ? hints.front(scene) : AccessibleFront{};
   const engine::SceneObject& frameObject = front.frame != nullptr ? *front.frame : root;
   // An advertisement covers the whole canvas: what lies under it is neither seen nor pressed.
-  const TreeBuilder builder(hints, front, overlays.advertisement.has_value());
+  const TreeBuilder builder(hints, front, overlays.advertisement.has_value(), focused);
   AccessibleNode frame = builder.node(frameObject, AccessibleKind::Frame);
   const engine::TextLabel* title = front.title != nullptr ? front.title->label() : nullptr;
   frame.name = title != nullptr && !title->text().empty() ? title->text() : appTitle;

@@ -27,6 +27,9 @@ struct AccessibleNode {
   bool showing{false};
   // Whether a finger could press or drag it now.
   bool enabled{false};
+  // Whether the keyboard can reach it, and whether the keyboard focus is on it.
+  bool focusable{false};
+  bool focused{false};
   double value{0};  // a bar's fill, 0 to 100
   std::vector<AccessibleNode> children;
 
@@ -39,8 +42,9 @@ inline constexpr engine::ObjectHandle kConsentExplanationKey{~std::uint64_t{0}, 
 inline constexpr engine::ObjectHandle kConsentPersonalisedKey{~std::uint64_t{0}, 3};
 inline constexpr engine::ObjectHandle kConsentNonPersonalisedKey{~std::uint64_t{0}, 4};
 
-// The frame in front, with its contents; `appTitle` names a frame that has no title label.
+// The frame in front, with its contents; `appTitle` names a frame that has no title label, and
+// `focused` is the object the keyboard focus is on, if any.
 AccessibleNode accessibleTree(const engine::Scene& scene, const AccessibleHints& hints, const std::string& appTitle,
-                              const OverlayState& overlays);
+                              const OverlayState& overlays, const engine::SceneObject* focused = nullptr);
 
 }  // namespace host

@@ -118,6 +118,8 @@ AtkStateSet* refStateSet(AtkObject* object) {
     atk_state_set_add_state(states, ATK_STATE_ENABLED);
     atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
   }
+  if (node.focusable) atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
+  if (node.focused) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
   if (node.kind == AccessibleKind::Frame && node.showing) atk_state_set_add_state(states, ATK_STATE_ACTIVE);
   return states;
 }
@@ -394,6 +396,10 @@ Entry& AtkBridge::State::upsert(const AccessibleNode& node, AtkObject* parent, s
       atk_object_notify_state_change(entry.object, ATK_STATE_ENABLED, node.enabled);
       atk_object_notify_state_change(entry.object, ATK_STATE_SENSITIVE, node.enabled);
     }
+    if (before.focusable != node.focusable) {
+      atk_object_notify_state_change(entry.object, ATK_STATE_FOCUSABLE, node.focusable);
+    }
+    if (before.focused != node.focused) atk_object_notify_state_change(entry.object, ATK_STATE_FOCUSED, node.focused);
     if (before.value != node.value) g_object_notify(G_OBJECT(entry.object), "accessible-value");
   }
   std::vector<AtkObject*> children;

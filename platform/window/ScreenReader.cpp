@@ -72,16 +72,20 @@ void ScreenReader::update(const OverlayState& overlays, SDL_Window* window) {
   if (scene == nullptr) return;
   const auto overlayKey = visiblePart(overlays);
   const CanvasPlacement placement = placementOf(window);
+  const engine::SceneObject* focused = runtime_.focus().focused();
+  const std::optional<engine::ObjectHandle> focusKey =
+      focused != nullptr ? std::optional(focused->handle()) : std::nullopt;
   if (runtime_.visibleChangeCount() == seenChanges_ && scene->serial() == seenScene_ && overlayKey == seenOverlays_ &&
-      placement == seenPlacement_) {
+      placement == seenPlacement_ && focusKey == seenFocus_) {
     return;
   }
+  seenFocus_ = focusKey;
   seenChanges_ = runtime_.visibleChangeCount();
   seenScene_ = scene->serial();
   seenOverlays_ = overlayKey;
   const bool moved = placement != seenPlacement_;
   seenPlacement_ = placement;
-  AccessibleNode tree = accessibleTree(*scene, app_.accessible, app_.title, overlays);
+  AccessibleNode tree = accessibleTree(*scene, app_.accessible, app_.title, overlays, focused);
   if (!moved && published_ && *published_ == tree) return;
   published_ = tree;
   bridge_->publish(std::move(tree), placement);

@@ -39,6 +39,7 @@ class ScreenReader {
   std::uint64_t seenScene_{0};
   std::optional<decltype(visiblePart(OverlayState{}))> seenOverlays_;
   CanvasPlacement seenPlacement_;
+  std::optional<engine::ObjectHandle> seenFocus_;
   std::optional<AccessibleNode> published_;
 };
 

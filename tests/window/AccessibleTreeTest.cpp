@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Scenes.h"
+#include "platform/engine/KeyboardFocus.h"
 #include "platform/window/AccessibleTree.h"
 #include "skins/SelectMod.h"
 #include "support/MainScene.h"
@@ -21,7 +23,8 @@ class AccessibleTreeTest : public testing_support::MainSceneTest {
  protected:
   AccessibleNode tree(host::OverlayState overlays = {}) {
     overlays.language = app().device().language();
-    return host::accessibleTree(app().scene(), app::definition().accessible, app::definition().title, overlays);
+    return host::accessibleTree(app().scene(), app::definition().accessible, app::definition().title, overlays,
+                                app().runtime().focus().focused());
   }
   void showPanel(int number) {
     controller().Back(panel(number));
@@ -72,6 +75,36 @@ TEST_F(AccessibleTreeTest, APanelIsAFrameNamedByItsTitleWithItsBackArrowNamed) {
   EXPECT_NE(named(frame, AccessibleKind::PushButton, "Back"), nullptr);
   // The home panel's controls are not in front.
   EXPECT_EQ(named(frame, AccessibleKind::PushButton, "Skins"), nullptr);
+}
+
+// Every control the keyboard can reach is focusable, and the one the focus is on says so; none is
+// focused before the first key.
+TEST_F(AccessibleTreeTest, TheControlWithTheKeyboardFocusIsFocusedAndNoOtherIs) {
+  start();
+  const auto focusedNames = [](const AccessibleNode& frame) {
+    std::vector<std::string> names;
+    for (const AccessibleNode& child : frame.children) {
+      if (child.focused) names.push_back(child.name);
+    }
+    return names;
+  };
+  const AccessibleNode before = tree();
+  EXPECT_TRUE(focusedNames(before).empty());
+  const AccessibleNode* mods = named(before, AccessibleKind::PushButton, "Mods");
+  ASSERT_NE(mods, nullptr);
+  EXPECT_TRUE(mods->focusable);
+  app().runtime().focus().key(engine::FocusKey::Next);
+  app().frames(1);
+  const engine::SceneObject* focused = app().runtime().focus().focused();
+  ASSERT_NE(focused, nullptr);
+  const AccessibleNode frame = tree();
+  const std::vector<std::string> names = focusedNames(frame);
+  ASSERT_EQ(names.size(), 1U);
+  for (const AccessibleNode& child : frame.children) {
+    if (child.focused) {
+      EXPECT_EQ(child.object, focused->handle());
+    }
+  }
 }
 
 TEST_F(AccessibleTreeTest, TheScreenshotsAreDescribedFromTheCatalogue) {
