@@ -19,12 +19,12 @@ LANTERN_RP = PACKS / "clockwork_lanterns" / "clockwork_lanterns_rp"
 SCARECROW_RP = PACKS / "harvest_scarecrows" / "harvest_scarecrows_rp"
 
 # Screenshots are 160 x 90 scene pixels shown three times over (480 x 270), previews 64 x 64 eight
-# times over or, closer up, 32 x 32 sixteen times over (512 x 512). One block is 16 scene pixels in
-# every picture, as in the game's own textures, so a model is drawn one scene pixel for each of its
-# own: nothing is larger beside a block or a player than the game draws it.
+# times over (512 x 512). Every preview has the same cells, so that the app, which draws pixel art
+# in whole window pixels a cell, gives the previews of a list one size at every window size. One
+# block is 16 scene pixels in every picture, as in the game's own textures, so a model is drawn one
+# scene pixel for each of its own: nothing is larger beside a block or a player than the game draws it.
 SHOT, SHOT_SCALE = (160, 90), 3
 CLOSE_UP, CLOSE_UP_SCALE = (64, 64), 8
-NEAR, NEAR_SCALE = (32, 32), 16
 
 
 # --- Reading the shipped pictures --------------------------------------------------------------
@@ -683,17 +683,22 @@ def scarecrow_farm():
 
 
 def scarecrow_preview():
-    """Close up at sunset: a scarecrow in its straw hat on the grass before the ripe wheat."""
-    scene = Scene(NEAR)
-    horizon = 16
+    """Close up at sunset: two scarecrows in their straw hats on the grass before the ripe wheat,
+    a hay bale beside them."""
+    scene = Scene(CLOSE_UP)
+    horizon = 26
     sunset_sky(scene, horizon, "preview-sky")
-    scene.fill(23, 8, 5, 5, rgb("#fff0b0"), True)
-    ground = wheat_field(scene, horizon, "preview-field")
-    farm_row(scene, "wheat", -12, 32, ground, "preview-near", every=6)
-    tile(scene, grass_side("preview-grass"), 0, ground)
-    tile(scene, grass_side("preview-grass-2"), 16, ground)
-    stand(scene, "scarecrow", scarecrow(), 9, ground)
-    save(scene.lit((1.0, 0.92, 0.82), []), NEAR_SCALE, "mod3_preview.png")
+    scene.fill(40, 12, 8, 8, rgb("#fff0b0"), True)
+    ground = wheat_field(scene, horizon, "preview-field") + 4
+    farm_row(scene, "wheat", -12, 64, ground, "preview-near", every=6)
+    for bx in range(0, 64, 16):
+        tile(scene, grass_side(f"preview-grass-{bx}"), bx, ground)
+        tile(scene, dirt(f"preview-dirt-{bx}"), bx, ground + 16, 0.8)
+    tile(scene, hay_bale("preview-hay"), 46, ground - 16)
+    model = scarecrow()
+    for x in (6, 26):
+        stand(scene, "scarecrow", model, x, ground)
+    save(scene.lit((1.0, 0.92, 0.82), []), CLOSE_UP_SCALE, "mod3_preview.png")
 
 
 PICTURES = (lantern_cave, lantern_village, lantern_preview, cabin_evening, cabin_workshop, cabin_preview,
