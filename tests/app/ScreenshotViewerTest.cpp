@@ -39,6 +39,17 @@ class ScreenshotViewerTest : public MainSceneTest {
     app().frames(1);
   }
   bool shown(const std::string& name) { return app().object(name).activeInHierarchy(); }
+  // Which of the mod's screenshots the viewer says it shows, as its count in view reads.
+  std::string shownCount() {
+    std::string counts;
+    for (int mod = 1; mod <= 3; ++mod) {
+      for (int shot = 1; shot <= 2; ++shot) {
+        const std::string name = "mod" + std::to_string(mod) + "Screen" + std::to_string(shot) + "Count";
+        if (shown(name)) counts += (counts.empty() ? "" : " ") + app().object(name).label()->text();
+      }
+    }
+    return counts;
+  }
   // The large screenshots in view, by name.
   std::string shownLarge() {
     std::string names;
@@ -61,10 +72,12 @@ TEST_F(ScreenshotViewerTest, ATappedScreenshotOpensLargeAndTurnsToItsNeighbour) 
   tapOn("mod2Screen2");
   ASSERT_TRUE(shown("screenViewer"));
   EXPECT_EQ(shownLarge(), "mod2Screen2Large");
+  EXPECT_EQ(shownCount(), "2 / 2");
   EXPECT_GT(app().object("mod2Screen2Large").canvasRect().width, 3 * app().object("mod2Screen2").canvasRect().width);
 
   tapOn("mod2Screen2Large");
   EXPECT_EQ(shownLarge(), "mod2Screen1Large") << "a tap turns to the neighbour";
+  EXPECT_EQ(shownCount(), "1 / 2") << "the count turns with the picture";
   swipeAcross("mod2Screen1Large", -120);
   EXPECT_EQ(shownLarge(), "mod2Screen2Large") << "a swipe to the left turns";
   swipeAcross("mod2Screen2Large", 120);

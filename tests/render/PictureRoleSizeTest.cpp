@@ -1,6 +1,7 @@
 // Pictures of one role (the list's thumbnails, the mod page's previews, the screenshots) land on one
 // drawn size in every window: the renderer gives pixel art whole window pixels a cell, so a source
-// with other cells than its neighbours would be drawn at another size beside them.
+// with other cells than its neighbours would be drawn at another size beside them. The viewer's
+// screenshot takes as many window pixels a cell as the window's width allows.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -90,6 +91,23 @@ TEST_F(PictureRoleSizeTest, PicturesOfOneRoleShareOneSizeAtEveryWindowSize) {
             << role.front() << " " << first.x << "x" << first.y;
       }
     }
+  }
+}
+
+// 160 x 90 cells: three window pixels a cell take 480, which a window a little under the canvas's
+// 540 still has beside the controls' side margins; a window of 405 canvas pixels across has two.
+TEST_F(PictureRoleSizeTest, TheViewersScreenshotIsAsLargeAsTheWindowAllowsInWholeCells) {
+  struct Case {
+    SDL_Point window;
+    SDL_Point drawn;
+  };
+  for (const Case& viewed : {Case{{540, 960}, {480, 270}}, Case{{506, 900}, {480, 270}}, Case{{518, 921}, {480, 270}},
+                             Case{{1280, 720}, {320, 180}}}) {
+    const float scale = windowScale(viewed.window.x, viewed.window.y);
+    ASSERT_GT(scale, 0) << SDL_GetError();
+    const SDL_Point size = drawnSize("mod1Screen1Large", scale);
+    EXPECT_TRUE(size.x == viewed.drawn.x && size.y == viewed.drawn.y)
+        << viewed.window.x << "x" << viewed.window.y << ": drawn " << size.x << "x" << size.y;
   }
 }
 
