@@ -79,6 +79,8 @@ host::AccessibleHint hint(const engine::SceneObject& object) {
   host::AccessibleHint hint;
   const std::string& name = object.name();
   static const std::regex screenshot("mod([1-3])Screen([1-2])(Large)?");
+  // A plain star and the lit one drawn over it in its place (star4, star44) give the same rating.
+  static const std::regex star("star([1-5])\\1?");
   if (std::smatch match; std::regex_match(name, match, screenshot)) {
     hint.description = screenshotDescription(std::stoi(match[1].str()), std::stoi(match[2].str()));
   } else if (movable(object)) {
@@ -88,6 +90,8 @@ host::AccessibleHint hint(const engine::SceneObject& object) {
       const catalog::LocalizedText* skin = captions::named("skin" + skinMatch[1].str());
       if (skin != nullptr) hint.name = std::string(skin->now());
     }
+  } else if (std::smatch starMatch; std::regex_match(name, starMatch, star)) {
+    if (const catalog::LocalizedText* rating = captions::named("stars" + starMatch[1].str())) hint.name = std::string(rating->now());
   } else if (name.ends_with("BackArrow")) {
     hint.name = std::string(captions::back.now());
   } else if (name == "homePolicy" || name == "ratingMarket") {

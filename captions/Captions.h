@@ -69,6 +69,12 @@ inline constexpr LocalizedText tapAStar{"Tap a star to rate", "Нажмите н
 inline constexpr LocalizedText rateQuestion{"Enjoying the app? Rate it!", "Нравится приложение? Оцените его!",
                                             "¿Te gusta la app? ¡Valórala!", "Curtiu o app? Avalie!",
                                             "هل أعجبك التطبيق؟ قيّمه!"};
+// The rating prompt's stars for a screen reader, which reads no glyph: the rating each one gives.
+inline constexpr LocalizedText stars1{"1 star", "1 звезда", "1 estrella", "1 estrela", "نجمة واحدة"};
+inline constexpr LocalizedText stars2{"2 stars", "2 звезды", "2 estrellas", "2 estrelas", "نجمتان"};
+inline constexpr LocalizedText stars3{"3 stars", "3 звезды", "3 estrellas", "3 estrelas", "3 نجوم"};
+inline constexpr LocalizedText stars4{"4 stars", "4 звезды", "4 estrellas", "4 estrelas", "4 نجوم"};
+inline constexpr LocalizedText stars5{"5 stars", "5 звёзд", "5 estrellas", "5 estrelas", "5 نجوم"};
 inline constexpr LocalizedText close{"Close", "Закрыть", "Cerrar", "Fechar", "إغلاق"};
 inline constexpr LocalizedText rateInStore{"Rate in the store", "Оценить в магазине", "Valorar en la tienda", "Avaliar na loja",
                                            "التقييم في المتجر"};

@@ -1,5 +1,8 @@
 #include "platform/render/Overlays.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/DeviceLanguage.h"
 
 namespace render {
@@ -54,6 +57,22 @@ const std::string& clipboardRefusedNote(const std::string& language) {
   static const std::string spanish = "No se pudo copiar el enlace";
   static const std::string portuguese = "Não foi possível copiar o link";
   static const std::string arabic = "تعذّر نسخ الرابط";
+  return engine::inLanguage(engine::languageFor(language), english, russian, spanish, portuguese, arabic);
+}
+
+const char* advertisementTitle(bool rewarded) { return rewarded ? "Test rewarded video" : "Test interstitial"; }
+
+std::string rewardCountdown(double secondsLeft) {
+  const int left = static_cast<int>(std::ceil(std::max(0.0, secondsLeft)));
+  return left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned";
+}
+
+const std::string& advertisementCloseName(const std::string& language) {
+  static const std::string english = "Close";
+  static const std::string russian = "Закрыть";
+  static const std::string spanish = "Cerrar";
+  static const std::string portuguese = "Fechar";
+  static const std::string arabic = "إغلاق";
   return engine::inLanguage(engine::languageFor(language), english, russian, spanish, portuguese, arabic);
 }
 

@@ -42,5 +42,12 @@ const ConsentFormTexts& consentFormTexts(const std::string& language);
 const std::string& clipboardNote(const std::string& language);
 // The note that the clipboard refused a shared text.
 const std::string& clipboardRefusedNote(const std::string& language);
+// The advertisement's words, as its face shows them and a screen reader reads them: its title, the
+// line under it, and a rewarded video's countdown to its reward.
+const char* advertisementTitle(bool rewarded);
+inline constexpr const char* kAdvertisementLine = "Test advertisement";
+std::string rewardCountdown(double secondsLeft);
+// What a screen reader calls the advertisement's close control, whose face shows only a cross.
+const std::string& advertisementCloseName(const std::string& language);
 
 }  // namespace render

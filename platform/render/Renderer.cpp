@@ -525,13 +525,11 @@ void Renderer::drawOverlays(const host::OverlayState& overlays) {
     const SDL_Rect screen{0, 0, engine::kCanvasPixelWidth, engine::kCanvasPixelHeight};
     fillRounded(screen, 0, {14, 18, 24, 255}, screen.w);
     const bool rewarded = *overlays.advertisement == 128;
-    drawText(rewarded ? "Test rewarded video" : "Test interstitial", {20, 380, 500, 60},
-             {36, true, engine::TextAlignment::Centre}, kOverlayInk);
-    drawText("Test advertisement", {20, 440, 500, 40}, {22, false, engine::TextAlignment::Centre}, kOverlayMuted);
+    drawText(advertisementTitle(rewarded), {20, 380, 500, 60}, {36, true, engine::TextAlignment::Centre}, kOverlayInk);
+    drawText(kAdvertisementLine, {20, 440, 500, 40}, {22, false, engine::TextAlignment::Centre}, kOverlayMuted);
     if (rewarded) {
-      const int left = static_cast<int>(std::ceil(std::max(0.0, overlays.rewardSecondsLeft)));
-      drawText(left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned", {20, 520, 500, 50},
-               {28, true, engine::TextAlignment::Centre}, kAdBadge);
+      drawText(rewardCountdown(overlays.rewardSecondsLeft), {20, 520, 500, 50}, {28, true, engine::TextAlignment::Centre},
+               kAdBadge);
     }
     drawCloseButton();
     if (overlays.faceFocus == host::FaceControl::AdClose) {

@@ -141,6 +141,25 @@ AccessibleNode consentForm(const engine::SceneObject& root, const OverlayState& 
   return frame;
 }
 
+// An advertisement is the host's own face over the panel it covers: a frame named by its title, its
+// words, and the close control that its cross shows, which the keyboard reaches as the mouse does.
+AccessibleNode advertisement(const OverlayState& overlays) {
+  const SDL_Rect screen{0, 0, engine::kCanvasPixelWidth, engine::kCanvasPixelHeight};
+  const bool rewarded = overlays.advertisement == 128;
+  AccessibleNode frame = hostNode(kAdvertisementKey, AccessibleKind::Frame, render::advertisementTitle(rewarded), screen);
+  frame.children.push_back(hostNode(kAdvertisementTextKey, AccessibleKind::Label, render::kAdvertisementLine, screen));
+  if (rewarded) {
+    frame.children.push_back(hostNode(kAdvertisementRewardKey, AccessibleKind::Label,
+                                      render::rewardCountdown(overlays.rewardSecondsLeft), screen));
+  }
+  AccessibleNode close = hostNode(kAdvertisementCloseKey, AccessibleKind::PushButton,
+                                  render::advertisementCloseName(overlays.language), render::overlay_layout::closeButton);
+  close.focusable = true;
+  close.focused = overlays.faceFocus == FaceControl::AdClose;
+  frame.children.push_back(std::move(close));
+  return frame;
+}
+
 }  // namespace
 
 bool operator==(const AccessibleNode& a, const AccessibleNode& b) {
@@ -170,6 +189,7 @@ AccessibleNode accessibleTree(const engine::Scene& scene, const AccessibleHints&
     AccessibleNode note = hostNode(kShareNoteKey, AccessibleKind::Notification, words, render::overlay_layout::shareNote);
     frame.children.push_back(std::move(note));
   }
+  if (overlays.advertisement) frame.children.push_back(advertisement(overlays));
   return frame;
 }
 

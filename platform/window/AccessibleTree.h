@@ -41,9 +41,14 @@ inline constexpr engine::ObjectHandle kShareNoteKey{~std::uint64_t{0}, 1};
 inline constexpr engine::ObjectHandle kConsentExplanationKey{~std::uint64_t{0}, 2};
 inline constexpr engine::ObjectHandle kConsentPersonalisedKey{~std::uint64_t{0}, 3};
 inline constexpr engine::ObjectHandle kConsentNonPersonalisedKey{~std::uint64_t{0}, 4};
+inline constexpr engine::ObjectHandle kAdvertisementKey{~std::uint64_t{0}, 5};
+inline constexpr engine::ObjectHandle kAdvertisementTextKey{~std::uint64_t{0}, 6};
+inline constexpr engine::ObjectHandle kAdvertisementRewardKey{~std::uint64_t{0}, 7};
+inline constexpr engine::ObjectHandle kAdvertisementCloseKey{~std::uint64_t{0}, 8};
 
 // The frame in front, with its contents; `appTitle` names a frame that has no title label, and
-// `focused` is the object the keyboard focus is on, if any.
+// `focused` is the object the keyboard focus is on, if any. An advertisement is a frame of its own,
+// the last child of the frame it covers, with its close control.
 AccessibleNode accessibleTree(const engine::Scene& scene, const AccessibleHints& hints, const std::string& appTitle,
                               const OverlayState& overlays, const engine::SceneObject* focused = nullptr);
 

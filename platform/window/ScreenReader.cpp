@@ -50,6 +50,10 @@ void ScreenReader::act(const ActionRequest& request) {
     }
     return;
   }
+  if (request.object == kAdvertisementCloseKey) {
+    if (services_.ads().showing()) services_.ads().closeShown(services_.ads().rewardSecondsLeft() <= 0);
+    return;
+  }
   // While a face of the services is up, only its own controls answer, as for the mouse.
   if (services_.consent().formOpen() || services_.ads().showing()) return;
   runtime_.post([this, request] {

@@ -1,7 +1,8 @@
 // What a screen reader is shown of the main scene: the panel in front as a frame named by its title,
 // its controls named by the words they show in the device language, the screenshots described from
 // the catalogue, the install bar's value, the character that can be moved, the dialog in front
-// alone, and what an advertisement covers neither showing nor enabled.
+// alone, the stars by their rating, and an advertisement as a frame of its own over what it covers,
+// which is neither showing nor enabled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,6 +153,73 @@ TEST_F(AccessibleTreeTest, WhatAnAdvertisementCoversIsNeitherShowingNorEnabled) 
   ASSERT_NE(mods, nullptr);
   EXPECT_FALSE(mods->showing);
   EXPECT_FALSE(mods->enabled);
+}
+
+// An advertisement is a frame of its own over the panel it covers, named by its title, with its
+// close control, which shows only a cross, named in the device language and reached by the keyboard.
+TEST_F(AccessibleTreeTest, AnAdvertisementIsAFrameOfItsOwnWithItsCloseControlNamed) {
+  struct Case {
+    const char* language;
+    int advertisement;
+    const char* title;
+    const char* close;
+  };
+  start();
+  for (const Case& shown : {Case{"en", 3, "Test interstitial", "Close"}, Case{"ar", 128, "Test rewarded video", "إغلاق"}}) {
+    app().device().setLanguage(shown.language);
+    host::OverlayState covered;
+    covered.advertisement = shown.advertisement;
+    covered.rewardSecondsLeft = 4.2;
+    for (const bool focused : {false, true}) {
+      covered.faceFocus = focused ? host::FaceControl::AdClose : host::FaceControl::None;
+      const AccessibleNode frame = tree(covered);
+      ASSERT_FALSE(frame.children.empty());
+      const AccessibleNode& face = frame.children.back();
+      EXPECT_EQ(face.kind, AccessibleKind::Frame);
+      EXPECT_EQ(face.name, shown.title);
+      EXPECT_TRUE(face.showing);
+      const AccessibleNode* close = named(face, AccessibleKind::PushButton, shown.close);
+      ASSERT_NE(close, nullptr) << shown.language;
+      EXPECT_EQ(close->object, host::kAdvertisementCloseKey);
+      EXPECT_TRUE(close->showing && close->enabled && close->focusable);
+      EXPECT_EQ(close->focused, focused) << shown.language;
+      EXPECT_EQ(named(face, AccessibleKind::Label, "Reward in 5 s") != nullptr, shown.advertisement == 128);
+    }
+  }
+  // Without an advertisement there is no such frame.
+  const AccessibleNode frame = tree();
+  EXPECT_TRUE(std::ranges::none_of(frame.children, [](const auto& node) { return node.kind == AccessibleKind::Frame; }));
+}
+
+// A screen reader reads no glyph: each of the rating prompt's stars, plain or lit, is named by the
+// rating it gives, in the device language.
+TEST_F(AccessibleTreeTest, TheRatingPromptsStarsAreNamedByTheirRating) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> names;
+  };
+  for (const Case& rated : {Case{"en", {"1 star", "2 stars", "3 stars", "4 stars", "5 stars"}},
+                            Case{"ru", {"1 звезда", "2 звезды", "3 звезды", "4 звезды", "5 звёзд"}},
+                            Case{"ar", {"نجمة واحدة", "نجمتان", "3 نجوم", "4 نجوم", "5 نجوم"}}}) {
+    start();
+    app().device().setLanguage(rated.language);
+    app().object("homeRate").button()->press();
+    app().frames(1);
+    const AccessibleNode prompt = tree();
+    for (std::size_t star = 0; star < rated.names.size(); ++star) {
+      const AccessibleNode* named = AccessibleTreeTest::named(prompt, AccessibleKind::PushButton, rated.names[star]);
+      ASSERT_NE(named, nullptr) << rated.language << " " << rated.names[star];
+      EXPECT_EQ(named->object, app().object("star" + std::to_string(star + 1)).handle());
+    }
+    EXPECT_EQ(named(prompt, AccessibleKind::PushButton, "☆"), nullptr);
+    // A press lights the stars up to it, drawn over the plain ones, which keep the same names.
+    app().object("star4").button()->press();
+    app().frames(1);
+    const AccessibleNode lit = tree();
+    const AccessibleNode* four = named(lit, AccessibleKind::PushButton, rated.names[3]);
+    ASSERT_NE(four, nullptr) << rated.language;
+    EXPECT_EQ(named(lit, AccessibleKind::PushButton, "★"), nullptr);
+  }
 }
 
 TEST_F(AccessibleTreeTest, TheShareNoteIsANotificationInTheDeviceLanguage) {
