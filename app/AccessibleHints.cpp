@@ -83,6 +83,8 @@ host::AccessibleHint hint(const engine::SceneObject& object) {
   static const std::regex star("star([1-5])\\1?");
   if (std::smatch match; std::regex_match(name, match, screenshot)) {
     hint.description = screenshotDescription(std::stoi(match[1].str()), std::stoi(match[2].str()));
+    // Its name too: the viewer's count below the large one ("1 / 2") says less than the description.
+    hint.name = hint.description;
   } else if (movable(object)) {
     hint.role = host::AccessibleRole::MovablePicture;
     static const std::regex figure("skin([1-5])Figure");

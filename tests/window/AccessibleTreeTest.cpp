@@ -117,6 +117,12 @@ TEST_F(AccessibleTreeTest, TheScreenshotsAreDescribedFromTheCatalogue) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->description, "Clockwork Lanterns, screenshot 1 of 2");
   EXPECT_NE(named(frame, AccessibleKind::PushButton, "Clockwork Lanterns, screenshot 2 of 2"), nullptr);
+  // Opened large in the viewer, it keeps that name over the count shown below it.
+  app().object("mod1Screen2").button()->press();
+  app().frames(1);
+  const AccessibleNode viewer = tree();
+  EXPECT_EQ(viewer.object, app().object("screenViewer").handle());
+  EXPECT_NE(named(viewer, AccessibleKind::PushButton, "Clockwork Lanterns, screenshot 2 of 2"), nullptr);
 }
 
 TEST_F(AccessibleTreeTest, TheInstallBarIsAProgressBarWithItsValue) {
