@@ -21,13 +21,17 @@ add_custom_command(OUTPUT ${icon_files}
           "${desktop_build}/icons"
   DEPENDS "${PROJECT_SOURCE_DIR}/tools/draw_icons.py" "${PROJECT_SOURCE_DIR}/assets/splash/emblem.png"
   COMMENT "Drawing the app's icons")
-add_custom_command(OUTPUT "${desktop_build}/modcatalog.1.gz" "${desktop_build}/changelog.gz"
-  COMMAND "${MODCATALOG_HELP2MAN}" --no-info --section=1 --name "a catalogue of Minecraft mods and skins"
-          --include "${desktop_source}/modcatalog.h2m" --output "${desktop_build}/modcatalog.1" $<TARGET_FILE:modcatalog>
-  COMMAND "${MODCATALOG_GZIP}" -9nf "${desktop_build}/modcatalog.1"
+add_custom_command(OUTPUT "${desktop_build}/modcatalog.1.gz"
+  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:modcatalog>" "-DHELP2MAN=${MODCATALOG_HELP2MAN}" "-DGZIP=${MODCATALOG_GZIP}"
+          "-DINCLUDE=${desktop_source}/modcatalog.h2m" "-DSTAGE=${desktop_build}/man-stage" "-DPREFIX=${CMAKE_INSTALL_PREFIX}"
+          "-DOUTPUT=${desktop_build}/modcatalog.1.gz" "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/WriteManPage.cmake"
+  DEPENDS modcatalog "${desktop_source}/modcatalog.h2m" "${PROJECT_SOURCE_DIR}/cmake/WriteManPage.cmake"
+  COMMENT "Writing the manual page from the installed program's --help"
+  VERBATIM)
+add_custom_command(OUTPUT "${desktop_build}/changelog.gz"
   COMMAND "${MODCATALOG_GZIP}" -9nkf "${desktop_build}/changelog"
-  DEPENDS modcatalog "${desktop_source}/modcatalog.h2m" "${desktop_build}/changelog"
-  COMMENT "Writing the manual page from --help")
+  DEPENDS "${desktop_build}/changelog")
 add_custom_target(modcatalog_desktop ALL DEPENDS ${icon_files} "${desktop_build}/modcatalog.1.gz" "${desktop_build}/changelog.gz")
 
 install(FILES "${desktop_build}/${MODCATALOG_PACKAGE_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -37,7 +41,8 @@ foreach(size ${icon_sizes})
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
 install(FILES "${desktop_build}/modcatalog.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES "${desktop_source}/copyright" "${desktop_build}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${desktop_source}/copyright" "${desktop_build}/changelog.gz" "${PROJECT_SOURCE_DIR}/docs/headless.md"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME modcatalog)
