@@ -6,25 +6,26 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The packages that build the program are one list, debian/control's Build-Depends, which
 # dpkg-buildpackage reads too; debhelper-compat is debhelper's. Those read here as words: the first
-# of a package's alternatives, without its version, architectures or profiles.
+# of a package's alternatives, without its version, its architecture qualifier, architectures or profiles.
 build_packages() {
   awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, "") } on && /^[^ \t]/ && !/^Build-Depends:/ { on = 0 }
        on { print }' "$project_root/debian/control" | tr ',' '\n' |
-    sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' |
+    sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' -e 's/:\(native\|any\)\b//' -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' |
     sed -e 's/^debhelper-compat$/debhelper/' | grep -v '^$'
 }
 mapfile -t required_packages < <(build_packages)
-# Beside them, for running and testing: GoogleTest and Google Benchmark, the Noto fonts for every
+# Beside them, for running and testing: the compiler (build-essential, which a Debian build takes
+# as given), GoogleTest and Google Benchmark, the Noto fonts for every
 # script of the app, the desktop's opener and pictures folder (xdg-utils, xdg-user-dirs), valgrind for
 # the memory check of the demo, strace for the check of the order in which an export reaches the
 # disk, Xvfb for the window test, Node.js for the game maker's add-on validator, and for the Debian
 # package dpkg-dev (dpkg-buildpackage) and the checks lintian, desktop-file-validate and appstreamcli.
-required_packages+=(libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core xdg-utils xdg-user-dirs valgrind
+required_packages+=(build-essential libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core xdg-utils xdg-user-dirs valgrind
   strace xvfb xauth nodejs lintian desktop-file-utils appstream dpkg-dev)
 # The arm64 build beside the build machine's: Debian's cross compiler, qemu-user for its tests, and
 # the arm64 libraries it links (multi-arch, installed beside the amd64 ones).
 cross_architecture=arm64
-cross_packages=(g++-aarch64-linux-gnu qemu-user-static)
+cross_packages=(crossbuild-essential-arm64 g++-aarch64-linux-gnu qemu-user-static)
 for package in libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev \
                libzip-dev zlib1g-dev libgtest-dev libgmock-dev; do
   cross_packages+=("$package:$cross_architecture")

@@ -12,22 +12,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "check_package: $*" >&2; exit 1; }
 
-# The sources as a checkout holds them, without any build folder: the tracked files and the new
-# ones that are not ignored, or everything but build/ outside a git checkout.
-copy_source() {
-  local target=$1
-  mkdir -p "$target"
-  if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
-       [ -e "$file" ] && printf '%s\0' "$file"; done | tar --null -T - -cf -) | tar -xf - -C "$target"
-  else
-    tar -C "$source" --exclude=./build --exclude='./obj-*' -cf - . | tar -xf - -C "$target"
-  fi
-}
+source "$(dirname "$0")/copy_source.sh"
 
 build_in() {
   local folder=$1
-  copy_source "$folder/modcatalog"
+  copy_source "$source" "$folder/modcatalog"
   (cd "$folder/modcatalog" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$folder/build.log" 2>&1 ||
     { tail -40 "$folder/build.log"; fail "dpkg-buildpackage failed in $folder"; }
 }
