@@ -38,6 +38,7 @@ add_custom_target(modcatalog_desktop ALL DEPENDS ${icon_files} "${desktop_build}
 
 install(FILES "${desktop_build}/${MODCATALOG_PACKAGE_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${desktop_build}/${MODCATALOG_PACKAGE_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${desktop_source}/modcatalog-mime.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages" RENAME modcatalog.xml)
 foreach(size ${icon_sizes})
   install(FILES "${desktop_build}/icons/${size}x${size}/apps/modcatalog.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")

@@ -65,6 +65,8 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop
 metainfo=$(find "$work/root/usr/share/metainfo" -name '*.metainfo.xml')
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses $metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+grep -q '^StartupWMClass=modcatalog$' "$desktop" || fail "the desktop entry does not name the window's class"
+[ -f "$work/root/usr/share/mime/packages/modcatalog.xml" ] || fail "the package has no add-on file types"
 for size in 16 22 24 32 48 64 128 256; do
   [ -f "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/modcatalog.png" ] || fail "no ${size}x${size} icon"
 done
