@@ -18,11 +18,11 @@ mapfile -t required_packages < <(build_packages)
 # as given), GoogleTest and Google Benchmark, the Noto fonts for every
 # script of the app, the desktop's opener and pictures folder (xdg-utils, xdg-user-dirs), valgrind for
 # the memory check of the demo, strace for the check of the order in which an export reaches the
-# disk, Xvfb for the window test, Node.js for the game maker's add-on validator, and for the Debian
+# disk, Xvfb for the window test and xprop (x11-utils) to read its window's class and icon, Node.js for the game maker's add-on validator, and for the Debian
 # package dpkg-dev (dpkg-buildpackage) and the checks lintian, desktop-file-validate and appstreamcli,
 # and shared-mime-info with the generic lookup that xdg-mime uses (mimetype) for the add-on types.
 required_packages+=(build-essential libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core xdg-utils xdg-user-dirs valgrind
-  strace xvfb xauth nodejs lintian desktop-file-utils appstream dpkg-dev shared-mime-info libfile-mimeinfo-perl)
+  strace xvfb xauth x11-utils nodejs lintian desktop-file-utils appstream dpkg-dev shared-mime-info libfile-mimeinfo-perl)
 # The arm64 build beside the build machine's: Debian's cross compiler, qemu-user for its tests, and
 # the arm64 libraries it links (multi-arch, installed beside the amd64 ones).
 cross_architecture=arm64
