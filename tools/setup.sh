@@ -31,7 +31,10 @@ for package in libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev l
                libzip-dev zlib1g-dev libgtest-dev libgmock-dev; do
   cross_packages+=("$package:$cross_architecture")
 done
-if [ "$(dpkg --print-architecture)" = amd64 ]; then required_packages+=("${cross_packages[@]}"); fi
+# ./test asks for them where the build machine is an amd64 one; ./run needs none of them.
+with_cross_packages() {
+  if [ "$(dpkg --print-architecture)" = amd64 ]; then required_packages+=("${cross_packages[@]}"); fi
+}
 
 say() { printf '%s\n' "$*" >&2; }
 
