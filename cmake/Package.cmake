@@ -1,15 +1,17 @@
 # What makes the installed app a desktop app, and its Debian package: the desktop entry, the icon
 # in the hicolor theme drawn from the emblem, the AppStream metainfo, the manual page made from the
-# program's own --help, the copyright file and the changelog; then CPack's DEB generator, with the
-# dependencies computed from the binaries by dpkg-shlibdeps. The version is the project's.
+# installed program's own --help, the copyright file and the changelog (debian/'s, whose newest
+# entry is the project's version and the metainfo's release). The Debian package itself is built
+# by debian/rules (dpkg-buildpackage), from the same install.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(MODCATALOG_HELP2MAN help2man REQUIRED)
 find_program(MODCATALOG_GZIP gzip REQUIRED)
+include("${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake")
+modcatalog_read_changelog("${PROJECT_SOURCE_DIR}/debian/changelog")
 set(desktop_source "${PROJECT_SOURCE_DIR}/assets/desktop")
 set(desktop_build "${CMAKE_BINARY_DIR}/desktop")
 configure_file("${desktop_source}/modcatalog.desktop.in" "${desktop_build}/${MODCATALOG_PACKAGE_ID}.desktop" @ONLY)
 configure_file("${desktop_source}/modcatalog.metainfo.xml.in" "${desktop_build}/${MODCATALOG_PACKAGE_ID}.metainfo.xml" @ONLY)
-configure_file("${desktop_source}/changelog.in" "${desktop_build}/changelog" @ONLY)
 
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(icon_files "")
@@ -21,40 +23,26 @@ add_custom_command(OUTPUT ${icon_files}
           "${desktop_build}/icons"
   DEPENDS "${PROJECT_SOURCE_DIR}/tools/draw_icons.py" "${PROJECT_SOURCE_DIR}/assets/splash/emblem.png"
   COMMENT "Drawing the app's icons")
-add_custom_command(OUTPUT "${desktop_build}/modcatalog.1.gz" "${desktop_build}/changelog.gz"
-  COMMAND "${MODCATALOG_HELP2MAN}" --no-info --section=1 --name "a catalogue of Minecraft mods and skins"
-          --include "${desktop_source}/modcatalog.h2m" --output "${desktop_build}/modcatalog.1" $<TARGET_FILE:modcatalog>
-  COMMAND "${MODCATALOG_GZIP}" -9nf "${desktop_build}/modcatalog.1"
-  COMMAND "${MODCATALOG_GZIP}" -9nkf "${desktop_build}/changelog"
-  DEPENDS modcatalog "${desktop_source}/modcatalog.h2m" "${desktop_build}/changelog"
-  COMMENT "Writing the manual page from --help")
+add_custom_command(OUTPUT "${desktop_build}/modcatalog.1.gz"
+  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:modcatalog>" "-DHELP2MAN=${MODCATALOG_HELP2MAN}" "-DGZIP=${MODCATALOG_GZIP}"
+          "-DINCLUDE=${desktop_source}/modcatalog.h2m" "-DPREFIX=${CMAKE_INSTALL_PREFIX}"
+          "-DOUTPUT=${desktop_build}/modcatalog.1.gz" "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/WriteManPage.cmake"
+  DEPENDS modcatalog "${desktop_source}/modcatalog.h2m" "${PROJECT_SOURCE_DIR}/cmake/WriteManPage.cmake"
+  COMMENT "Writing the manual page from the installed program's --help"
+  VERBATIM)
+add_custom_command(OUTPUT "${desktop_build}/changelog.gz"
+  COMMAND "${MODCATALOG_GZIP}" -9nc "${PROJECT_SOURCE_DIR}/debian/changelog" > "${desktop_build}/changelog.gz"
+  DEPENDS "${PROJECT_SOURCE_DIR}/debian/changelog")
 add_custom_target(modcatalog_desktop ALL DEPENDS ${icon_files} "${desktop_build}/modcatalog.1.gz" "${desktop_build}/changelog.gz")
 
 install(FILES "${desktop_build}/${MODCATALOG_PACKAGE_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${desktop_build}/${MODCATALOG_PACKAGE_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${desktop_source}/modcatalog-mime.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages" RENAME modcatalog.xml)
 foreach(size ${icon_sizes})
   install(FILES "${desktop_build}/icons/${size}x${size}/apps/modcatalog.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
 install(FILES "${desktop_build}/modcatalog.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES "${desktop_source}/copyright" "${desktop_build}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME modcatalog)
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "The modcatalog team <team@modcatalog.example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catalogue of Minecraft mods and skins")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Three add-ons and five character skins for Minecraft, with their pages,
-screenshots and an install that hands a mod's package to the game; a
-headless host plays scenario files on a virtual clock.")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://modcatalog.example.org/")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, xdg-utils")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_SET_DESTDIR OFF)
-include(CPack)
+install(FILES "${PROJECT_SOURCE_DIR}/debian/copyright" "${desktop_build}/changelog.gz" "${PROJECT_SOURCE_DIR}/docs/headless.md"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")

@@ -4,27 +4,54 @@
 
 project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Packages for building, running and testing: the toolchain, CLI11 for the command line, SDL2 with
-# its image and font libraries, fontconfig, HarfBuzz and FriBiDi for text, the Noto fonts for every
-# script of the app, the desktop's opener and pictures folder (xdg-utils, xdg-user-dirs), JSON,
-# zip and zlib readers for the checks of the shipped packages, valgrind for the memory check of the
-# demo, strace for the check of the order in which an export reaches the disk, Xvfb for the window test, Python for the scene formatter, the checks of the scene files'
-# layout and of the tree's layers and for zipping the add-on packages, Node.js for the game maker's
-# add-on validator, and for the Debian package help2man (its manual page), dpkg-dev (its
-# dependencies) and the checks lintian, desktop-file-validate and appstreamcli; ATK with its AT-SPI
-# bridge for the window's screen reader, and at-spi2-core, D-Bus and Python's AT-SPI client for its test.
-required_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
-  fonts-noto-core xdg-utils xdg-user-dirs nlohmann-json3-dev libzip-dev zlib1g-dev valgrind strace xvfb xauth python3 nodejs help2man lintian desktop-file-utils appstream dpkg-dev
-  libatk1.0-dev libatk-bridge2.0-dev at-spi2-core dbus python3-pyatspi)
+# The packages that build the program are one list, debian/control's Build-Depends, which
+# dpkg-buildpackage reads too; debhelper-compat is debhelper's. Those read here as words: the first
+# of a package's alternatives, without its version, its architecture qualifier, architectures or profiles.
+build_packages() {
+  awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, "") } on && /^[^ \t]/ && !/^Build-Depends:/ { on = 0 }
+       on { print }' "$project_root/debian/control" | tr ',' '\n' |
+    sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' -e 's/:\(native\|any\)\b//' -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' |
+    sed -e 's/^debhelper-compat$/debhelper/' | grep -v '^$'
+}
+mapfile -t required_packages < <(build_packages)
+# Beside them, for running and testing: the compiler (build-essential, which a Debian build takes
+# as given), GoogleTest and Google Benchmark, the Noto fonts for every
+# script of the app, the desktop's opener and pictures folder (xdg-utils, xdg-user-dirs), valgrind for
+# the memory check of the demo, strace for the check of the order in which an export reaches the
+# disk, Xvfb for the window test and xprop (x11-utils) to read its window's class and icon, Node.js for the game maker's add-on validator, and for the Debian
+# package dpkg-dev (dpkg-buildpackage) and the checks lintian, desktop-file-validate and appstreamcli,
+# shared-mime-info with the generic lookup that xdg-mime uses (mimetype) for the add-on types, and
+# at-spi2-core, D-Bus and Python's AT-SPI client for the test of the window's screen reader.
+required_packages+=(build-essential libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core xdg-utils xdg-user-dirs valgrind
+  strace xvfb xauth x11-utils nodejs lintian desktop-file-utils appstream dpkg-dev shared-mime-info libfile-mimeinfo-perl
+  at-spi2-core dbus python3-pyatspi)
+# The arm64 build beside the build machine's: Debian's cross compiler, qemu-user for its tests, and
+# the arm64 libraries it links (multi-arch, installed beside the amd64 ones).
+cross_architecture=arm64
+cross_packages=(crossbuild-essential-arm64 g++-aarch64-linux-gnu qemu-user-static)
+for package in libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev \
+               libzip-dev zlib1g-dev libgtest-dev libgmock-dev libatk1.0-dev libatk-bridge2.0-dev; do
+  cross_packages+=("$package:$cross_architecture")
+done
+# ./test asks for them where the build machine is an amd64 one; ./run needs none of them.
+with_cross_packages() {
+  if [ "$(dpkg --print-architecture)" = amd64 ]; then required_packages+=("${cross_packages[@]}"); fi
+}
 
 say() { printf '%s\n' "$*" >&2; }
 
 missing_packages() {
-  local package status
+  local package wanted native status
+  native=$(dpkg --print-architecture)
   for package in "${required_packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = "installed" ] || printf '%s\n' "$package"
+    # A name without an architecture is the build machine's package (or one for all); dpkg lists a
+    # package installed for two architectures once for each.
+    case $package in
+      *:*) wanted="installed ${package##*:}" ;;
+      *) wanted="installed \($native\|all\)" ;;
+    esac
+    status=$(dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null || true)
+    grep -qx "$wanted" <<<"$status" || printf '%s\n' "$package"
   done
   # Some Node.js builds bring their own npm, which Debian's npm package would conflict with.
   command -v npm >/dev/null 2>&1 || printf '%s\n' npm
@@ -41,6 +68,10 @@ ensure_packages() {
   fi
   say "Installing ${missing[*]} ..."
   export DEBIAN_FRONTEND=noninteractive
+  if printf '%s\n' "${missing[@]}" | grep -q ":$cross_architecture\$" &&
+     ! dpkg --print-foreign-architectures | grep -qx "$cross_architecture"; then
+    dpkg --add-architecture "$cross_architecture"
+  fi
   apt-get update -qq >&2
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

@@ -68,7 +68,7 @@ void DeviceGallery::saveImage(std::span<const std::uint8_t> bytes, std::string_v
 
 std::string desktopPicturesFolder(const std::string& home, const std::string& configHome) {
   const auto plain = [](std::string_view path) {
-    return !path.empty() && path.front() == '/' && std::ranges::none_of(path, [](char c) { return c >= 0 && c < 0x20; });
+    return !path.empty() && path.front() == '/' && std::ranges::none_of(path, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
   };
   if (!plain(home)) return {};
   std::string folder = home;

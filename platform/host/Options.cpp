@@ -56,7 +56,7 @@ std::vector<ValueOption> valueOptions(Options& options) {
                             scenarioPath(), options.scenarioPath));
   all.push_back(valueOption("--fps", "frames per virtual second, 1 to 1000",
                             wholeNumber(1, 1000, "expected frames per second from 1 to 1000"), options.framesPerSecond));
-  all.push_back(valueOption("--time-limit", "the virtual seconds a scenario may run in all (default 3600)", timeLimit(),
+  all.push_back(valueOption("--time-limit", "the virtual seconds a scenario may run in all", timeLimit(),
                             options.timeLimit));
   all.push_back(valueOption("--lang", "device language, ISO 639-1 (default: from LC_ALL, LC_MESSAGES, LANG, else en)",
                             languageCode(), options.language));
@@ -105,7 +105,7 @@ void describeCommandLine(CLI::App& app, Options& options, const std::vector<Valu
   app.set_help_flag();
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.allow_extras();
-  app.footer("See docs/headless.md for scenarios and the trace.");
+  app.footer("See " + platform::install_paths::headlessReference() + " for scenarios and the trace.");
   app.add_flag("-h,--help", options.help, "print this help and exit")->disable_flag_override();
   app.add_flag("--version", options.version, "print the program's version and exit")->disable_flag_override();
   app.add_flag("--headless", options.headless, "virtual clock, no window, the trace on standard output")

@@ -228,7 +228,10 @@ Command command(const Words& parts) {
     if (parts[1] != "write-external-storage" && parts[1] != "access-coarse-location") {
       throw LineError{"unknown permission " + quoted(parts[1])};
     }
-    return PermissionCommand{parts[1], number<int>(parts[2], "the permission result")};
+    // Made in place: GCC 12 on arm64 takes the copy of a temporary command, padding and all, for a
+    // read of bytes never written (-Wmaybe-uninitialized).
+    const int result = number<int>(parts[2], "the permission result");
+    return Command(std::in_place_type<PermissionCommand>, parts[1], result);
   }
   if (name == "dump") {
     expectCount(parts, 0, 1, "dump [Script.field]");

@@ -46,6 +46,12 @@ int runProgram(int argc, char** argv, const AppDefinition& app) {
     std::cout << "modcatalog " << platform::install_paths::version << '\n';
     return 0;
   }
+  // An installed program reads only the data installed beside it; a part of it gone is said at once.
+  if (const std::string& missing = platform::install_paths::dataPlaces().missing; !missing.empty()) {
+    std::cerr << "modcatalog: the installed data is incomplete: " << missing
+              << " is missing; install the program again\n";
+    return 1;
+  }
   const bool display = environmentVariable("DISPLAY").has_value() || environmentVariable("WAYLAND_DISPLAY").has_value();
   if (!options.headless && !display) std::cerr << "modcatalog: there is no display; running the headless host\n";
   if (options.headless || !display) {

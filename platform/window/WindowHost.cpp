@@ -1,6 +1,7 @@
 #include "platform/window/WindowHost.h"
 
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "platform/render/FontsAhead.h"
 #include "platform/render/LoadingDots.h"
 #include "platform/render/OffscreenCanvas.h"
+#include "platform/render/PictureFile.h"
 #include "platform/window/FontNoteFile.h"
 #include "platform/window/StandInPerson.h"
 #include "platform/window/WindowRenderer.h"
@@ -32,6 +34,8 @@ constexpr std::chrono::nanoseconds kFrameInterval{1'000'000'000 / 60};
 
 // The smallest window the app is laid out for; the canvas scales to fit any larger one.
 constexpr int kSmallestWindowWidth = 320;
+// The desktop entry's StartupWMClass.
+constexpr const char* kWindowClass = "modcatalog";
 constexpr int kSmallestWindowHeight = 480;
 
 // A start size that fits the screen: nine tenths of its usable height, at most the canvas itself,
@@ -91,6 +95,9 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
     std::cerr << (level == engine::LogLevel::Error ? "error: " : "") << text << '\n';
   });
 
+  // The window's X11 class is the one the desktop entry names (StartupWMClass), whatever the
+  // program's file is called, so that a dock ties the window to its launcher; read at SDL's start.
+  ::setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
   // SDL's video starts while the process has one thread (docs/performance.md, section 6).
   render::initialiseSdl(true);
   // The first scene is loaded before the window, so that its texts' fonts are found, and its texts
@@ -110,6 +117,13 @@ WindowHost::WindowHost(const AppDefinition& app, const Options& options)
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindowWidth, kSmallestWindowHeight);
+  // The app's emblem, which its icons are drawn from, for a task switcher; a window without it still opens.
+  std::string iconError;
+  if (const render::SurfaceHandle icon = render::readPicture(options.assetsDir + "/splash/emblem.png", iconError)) {
+    SDL_SetWindowIcon(window_.get(), icon.get());
+  } else {
+    runtime_.log().error("The window has no icon: " + iconError);
+  }
   renderer_.reset(createWindowRenderer(window_.get()));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   presentsPaceFrames_ = presentsPaceFrames(renderer_.get());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/InstallPaths.h"
 #include "platform/host/Options.h"
 #include "support/ScratchDirectory.h"
 
@@ -366,6 +368,24 @@ TEST(Options, TheUsageListsEveryOptionWithItsValues) {
       "--ad-load-delay S", "--ad-duration S", "--reward-duration S", "--reward finish|skip", "--help",
   };
   for (const char* option : listed) EXPECT_NE(text.find(option), std::string::npos) << option << "\n" << text;
+}
+
+// Each option says its default once, and the help sends the reader to the reference beside the
+// program's data, not to a folder of the source tree.
+TEST(Options, TheUsageSaysEachDefaultOnceAndNamesTheReferenceItShips) {
+  const std::string text = host::usage();
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string line = text.substr(from, end - from);
+    const std::size_t first = line.find("(default");
+    if (first != std::string::npos) {
+      EXPECT_EQ(line.find("(default", first + 1), std::string::npos) << line;
+    }
+    from = end + 1;
+  }
+  EXPECT_NE(text.find("See " + platform::install_paths::headlessReference() + " for scenarios"), std::string::npos) << text;
+  EXPECT_EQ(text.find("See docs/"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -76,9 +76,10 @@ code=$?
 [[ "$(cat "$workspace/stderr")" == "modcatalog: SDL could not start its video: "* ]] ||
   fail "a window that cannot start: $(cat "$workspace/stderr")"
 
-# The program alone, without its module beside it.
+# The program alone, without its module beside it, still a build tree's program with its marker.
 mkdir "$workspace/alone"
 cp "$binary" "$workspace/alone/modcatalog"
+cp "$(dirname "$binary")/modcatalog-build-tree" "$workspace/alone/"
 rm -f "$workspace/home.png"
 "$workspace/alone/modcatalog" --headless --scenario "$workspace/frame.txt" --assets "$assets" \
   --data-dir "$workspace/data" >/dev/null 2>&1 || fail "without the module, a run without a shot failed"

@@ -41,4 +41,16 @@ find "$work/elsewhere" -printf '%P %s %T@\n' | sort >"$work/after"
 diff -u "$work/before" "$work/after" || fail "the installed program wrote into its install folder"
 [ -z "$(ls -A "$work/cwd")" ] || fail "the installed program wrote into the folder it was started in: $(ls -A "$work/cwd")"
 [ -n "$(ls -A "$work/data")" ] || fail "the demo saved nothing in the data folder"
+
+# With part of its data gone, the installed program says what is missing and reads no build tree.
+rm "$work/elsewhere/prefix/share/modcatalog/scenes/main.json"
+(cd "$work/cwd" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$strace" -f -qq -e trace=openat,stat,newfstatat,statx,access -o "$work/opened_incomplete" \
+  "$work/elsewhere/prefix/bin/modcatalog" --headless --data-dir "$work/data" >"$work/trace" 2>"$work/stderr")
+code=$?
+[ "$code" = 1 ] || fail "an installed program without its scenes exited $code, expected 1"
+expected_message="modcatalog: the installed data is incomplete: $work/elsewhere/prefix/share/modcatalog/scenes/main.json is missing; install the program again"
+[ "$(cat "$work/stderr")" = "$expected_message" ] || fail "an installed program without its scenes said: $(cat "$work/stderr")"
+if grep -F -e "\"$source/" -e "\"$build/" "$work/opened_incomplete" >"$work/from_trees"; then
+  cat "$work/from_trees"; fail "an installed program without its scenes looked into the build or source tree"
+fi
 echo "check_install: the installed program plays the demo from its own folder"

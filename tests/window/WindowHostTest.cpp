@@ -2,7 +2,9 @@
 // a button changes the panel, Escape goes back, and an idle app stops drawing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 #include "app/AdsDemo.h"
 #include "app/Scenes.h"
@@ -14,6 +16,8 @@
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
 #include "window/WindowPresses.h"
+// Last: it brings in Xlib, whose macros (None, Bool) would rewrite the names of the headers above.
+#include <SDL2/SDL_syswm.h>
 
 namespace {
 
@@ -67,6 +71,28 @@ TEST_F(WindowHostTest, TheWindowOpensInPortrait) {
   SDL_GetWindowSize(host->window(), &width, &height);
   EXPECT_GT(height, width);
   EXPECT_NEAR(static_cast<double>(width) / height, 540.0 / 960.0, 0.01);
+}
+
+// The desktop ties the window to its launcher by the X11 class that the desktop entry names, and a
+// task switcher shows the window's own icon: both read back from the X server as a dock reads them.
+TEST_F(WindowHostTest, TheWindowCarriesTheDesktopEntrysClassAndTheAppsIcon) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(host->window(), &info)) << SDL_GetError();
+  ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  const std::string command = "xprop -id " + std::to_string(info.info.x11.window) + " WM_CLASS _NET_WM_ICON 2>&1";
+  std::string properties;
+  if (FILE* output = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    // Only the start of the icon's numbers is kept: enough to see that there is one.
+    while (properties.size() < 100000 && std::fgets(buffer, sizeof buffer, output) != nullptr) properties += buffer;
+    while (std::fgets(buffer, sizeof buffer, output) != nullptr) {
+    }
+    ::pclose(output);
+  }
+  EXPECT_NE(properties.find("WM_CLASS(STRING) = \"modcatalog\", \"modcatalog\""), std::string::npos) << properties.substr(0, 300);
+  EXPECT_NE(properties.find("_NET_WM_ICON(CARDINAL) = "), std::string::npos) << properties.substr(0, 300);
 }
 
 TEST_F(WindowHostTest, AClickOnAButtonChangesThePanelAndEscapeGoesBack) {
