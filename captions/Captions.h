@@ -95,15 +95,20 @@ inline constexpr LocalizedText prepareInstall{"Get the mod ready", "Подгот
 inline constexpr LocalizedText guideTitle{"Installing in Minecraft", "Установка в Minecraft", "Instalando en Minecraft",
                                           "Instalando no Minecraft", "التثبيت في Minecraft"};
 inline constexpr LocalizedText guideSteps{
-    "1. Press “Install in Minecraft”: Minecraft opens and imports the mod.\n2. Create a world, open its settings and turn the mod on under "
+    "1. Press “Install in Minecraft”: the app saves the mod in its files and opens it with the app for add-ons; "
+    "Minecraft, where installed, imports it.\n2. Create a world, open its settings and turn the mod on under "
     "Add-Ons.\n3. Play and find the new blocks in your inventory.",
-    "1. Нажмите «Установить в Minecraft»: Minecraft откроется и импортирует мод.\n2. Создайте мир, откройте его настройки и включите мод в разделе "
-    "«Дополнения».\n3. Играйте и найдите новые блоки в инвентаре.",
-    "1. Pulsa «Instalar en Minecraft»: Minecraft se abre e importa el mod.\n2. Crea un mundo, abre sus ajustes y activa el mod en "
+    "1. Нажмите «Установить в Minecraft»: приложение сохранит мод в своих файлах и откроет его в приложении для "
+    "дополнений; Minecraft, если он установлен, импортирует мод.\n2. Создайте мир, откройте его настройки и включите "
+    "мод в разделе «Дополнения».\n3. Играйте и найдите новые блоки в инвентаре.",
+    "1. Pulsa «Instalar en Minecraft»: la app guarda el mod en sus archivos y lo abre con la app de complementos; "
+    "Minecraft, si está instalado, importa el mod.\n2. Crea un mundo, abre sus ajustes y activa el mod en "
     "Complementos.\n3. Juega y busca los bloques nuevos en tu inventario.",
-    "1. Toque em “Instalar no Minecraft”: o Minecraft abre e importa o mod.\n2. Crie um mundo, abra as configurações e ative o mod em "
+    "1. Toque em “Instalar no Minecraft”: o app salva o mod nos seus arquivos e o abre com o app de complementos; "
+    "o Minecraft, se estiver instalado, importa o mod.\n2. Crie um mundo, abra as configurações e ative o mod em "
     "Complementos.\n3. Jogue e encontre os novos blocos no inventário.",
-    "1. اضغط «تثبيت في Minecraft»: تفتح Minecraft وتستورد المود.\n2. أنشئ عالمًا، وافتح إعداداته، وفعّل المود من قسم الإضافات.\n3. العب "
+    "1. اضغط «تثبيت في Minecraft»: يحفظ التطبيق المود في ملفاته ويفتحه بتطبيق الإضافات؛ وتستورده Minecraft إن كانت "
+    "مثبتة.\n2. أنشئ عالمًا، وافتح إعداداته، وفعّل المود من قسم الإضافات.\n3. العب "
     "وابحث عن الكتل الجديدة في مخزونك."};
 // The guide scenes' button that hands the mod to the game.
 inline constexpr LocalizedText installInGame{"Install in Minecraft", "Установить в Minecraft", "Instalar en Minecraft",
