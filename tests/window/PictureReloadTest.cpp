@@ -15,7 +15,7 @@
 #include "support/AppFixture.h"
 #include "support/FileContents.h"
 #include "support/ScratchDirectory.h"
-#include "window/CopiedScenes.h"
+#include "window/ReloadingWindow.h"
 
 namespace {
 
@@ -54,36 +54,15 @@ std::string inflatingPng() {
   return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated) + chunk("IEND", "");
 }
 
-class PictureReloadTest : public testing_support::AppTest {
+class PictureReloadTest : public testing_support::ReloadingWindow {
  protected:
-  PictureReloadTest() : app_(scenes_.app()) {
+  PictureReloadTest() {
     fs::copy(MODCATALOG_TEST_ASSETS, assets_, fs::copy_options::recursive);
-    options_.assetsDir = assets_;
-    host_ = std::make_unique<host::WindowHost>(app_, options_);
-    host_->runtime().log().addSink([this](engine::LogLevel level, std::string_view text) {
-      if (level == engine::LogLevel::Error) errors_.emplace_back(text);
-    });
-    host_->runtime().loadSceneNow(2);
-    host_->frame();
+    open(assets_);
   }
 
-  void pressF5() {
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.windowID = SDL_GetWindowID(host_->window());
-    key.key.keysym.sym = SDLK_F5;
-    SDL_PushEvent(&key);
-    host_->frame();
-    host_->frame();
-  }
-
-  testing_support::CopiedScenes scenes_;
   testing_support::ScratchDirectory scratch_;
   const std::string assets_ = scratch_.path() + "/assets";
-  host::AppDefinition app_;
-  host::Options options_;
-  std::unique_ptr<host::WindowHost> host_;
-  std::vector<std::string> errors_;
 };
 
 TEST_F(PictureReloadTest, F5WithHostilePicturesSaysEachAndTheWindowGoesOn) {

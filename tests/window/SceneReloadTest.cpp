@@ -11,7 +11,7 @@
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
 #include "support/FileContents.h"
-#include "window/CopiedScenes.h"
+#include "window/ReloadingWindow.h"
 
 namespace {
 
@@ -19,35 +19,13 @@ namespace fs = std::filesystem;
 
 void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; }
 
-class SceneReloadTest : public testing_support::AppTest {
+class SceneReloadTest : public testing_support::ReloadingWindow {
  protected:
-  SceneReloadTest() : app_(scenes_.app()) {
-    options_.assetsDir = MODCATALOG_TEST_ASSETS;
-    host_ = std::make_unique<host::WindowHost>(app_, options_);
-    host_->runtime().log().addSink([this](engine::LogLevel level, std::string_view text) {
-      if (level == engine::LogLevel::Error) errors_.emplace_back(text);
-    });
-    host_->runtime().loadSceneNow(2);
-    host_->frame();
-  }
+  SceneReloadTest() { open(MODCATALOG_TEST_ASSETS); }
 
-  void pressF5() {
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.windowID = SDL_GetWindowID(host_->window());
-    key.key.keysym.sym = SDLK_F5;
-    SDL_PushEvent(&key);
-    host_->frame();
-    host_->frame();
-  }
   std::string nameShown() { return host_->runtime().currentScene()->find("homeName")->label()->text(); }
   fs::path mainFile() const { return scenes_.file("main.json"); }
 
-  testing_support::CopiedScenes scenes_;
-  host::AppDefinition app_;
-  host::Options options_;
-  std::unique_ptr<host::WindowHost> host_;
-  std::vector<std::string> errors_;
 };
 
 TEST_F(SceneReloadTest, F5ReplacesTheSceneWithGoodFilesAndKeepsItWithABrokenOne) {
