@@ -37,6 +37,14 @@ done
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "the dependencies were not computed from the binaries: $(dpkg-deb -f "$deb" Depends)"
 
 dpkg-deb -x "$deb" "$work/root"
+# The checker and what it compares, copied where the ordinary user below can read them: the checkout
+# may lie in a folder that only its owner can enter.
+mkdir -p "$work/checks"
+cp "$(dirname "$0")/../scenarios/check.sh" "$(dirname "$0")/../scenarios/run_scenario.sh" "$work/checks/"
+for kind in trace stderr exit; do
+  if [ -f "${expected%.trace}.$kind" ]; then cp "${expected%.trace}.$kind" "$work/checks/expected.$kind"; fi
+done
+if [ -n "$theme" ]; then cp "$theme" "$work/checks/theme"; fi
 chmod -R a+rX "$work"
 # An ordinary user plays the packaged demo, when the test can become one.
 as_user=()
@@ -45,8 +53,8 @@ if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1 && command -v setpriv >/dev/n
   mkdir -p "$work/home" && chown nobody "$work/home"
 fi
 # The packaged demo, with the packaged assets, compared as every scenario is.
-"${as_user[@]}" bash "$(dirname "$0")/../scenarios/check.sh" "$work/root/usr/bin/modcatalog" \
-  "$work/root/usr/share/modcatalog/scenarios/demo.txt" "${expected%.trace}" "" "$theme" ||
+"${as_user[@]}" bash "$work/checks/check.sh" "$work/root/usr/bin/modcatalog" \
+  "$work/root/usr/share/modcatalog/scenarios/demo.txt" "$work/checks/expected" "" "${theme:+$work/checks/theme}" ||
   fail "the packaged program's demo differs from the build tree's"
 [ "$("$work/root/usr/bin/modcatalog" --version)" = "modcatalog $version" ] || fail "--version is not $version"
 

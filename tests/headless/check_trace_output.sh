@@ -8,9 +8,11 @@ assets=$2
 workspace=$(mktemp -d)
 trap 'rm -rf "$workspace"' EXIT
 printf 'dump\n' >"$workspace/dump.txt"
-# Enough trace to fill the output's buffer long before a wait that would run for hours of real time.
+# Enough trace to fill the output's buffer, and a pipe's at its largest (1 MiB), long before a wait
+# that would run for hours of real time: a reader that has gone is then met by a write, however
+# late it went.
 {
-  for _ in $(seq 300); do printf 'dump\n'; done
+  for _ in $(seq 10000); do printf 'dump\n'; done
   printf 'wait 100000000\ndump\n'
 } >"$workspace/endless.txt"
 status=0
