@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -203,10 +204,11 @@ void checkTracks(engine::Scene& scene, render::OffscreenCanvas& canvas, const st
   }
 }
 
-TEST(ContrastTest, EveryTextControlAndTrackOfEveryViewStandsOutInEnglishRussianAndArabic) {
-  render::OffscreenCanvas canvas{std::string(MODCATALOG_TEST_ASSETS)};
-  Findings findings;
-  for (const char* language : {"en", "ru", "ar"}) {
+// Draws every view of every scene in each language, the app run fresh for each scene, and hands
+// each drawn view on.
+template <class Visit>
+void forEveryView(render::OffscreenCanvas& canvas, std::initializer_list<const char*> languages, Visit&& visit) {
+  for (const char* language : languages) {
     for (const auto& [number, layout] : app::definition().scenes) {
       testing_support::resetSharedState();
       testing_support::RunningApp app;
@@ -216,14 +218,22 @@ TEST(ContrastTest, EveryTextControlAndTrackOfEveryViewStandsOutInEnglishRussianA
       app.frames(2);
       for (const auto& view : testing_support::viewsOf(number, true)) {
         view.show(app.scene());
-        const std::string where = std::string(language) + ", " + view.name;
         canvas.draw(app.scene(), {});
-        checkView(app.scene(), Drawn(canvas), where, findings);
-        checkTracks(app.scene(), canvas, where, findings);
+        visit(language, view, app.scene());
       }
     }
   }
   testing_support::resetSharedState();
+}
+
+TEST(ContrastTest, EveryTextControlAndTrackOfEveryViewStandsOutInEnglishRussianAndArabic) {
+  render::OffscreenCanvas canvas{std::string(MODCATALOG_TEST_ASSETS)};
+  Findings findings;
+  forEveryView(canvas, {"en", "ru", "ar"}, [&](const char* language, const auto& view, engine::Scene& scene) {
+    const std::string where = std::string(language) + ", " + view.name;
+    checkView(scene, Drawn(canvas), where, findings);
+    checkTracks(scene, canvas, where, findings);
+  });
   for (const auto& line : findings.makers) std::cout << "the maker's theme colours: " << line << '\n';
   for (const auto& line : findings.ours) ADD_FAILURE() << line;
   // Otherwise the test would prove nothing.
@@ -299,36 +309,23 @@ TEST(ContrastTest, TheFocusRingStandsOutOnWhatItIsDrawnOnAroundEveryControl) {
   render::OffscreenCanvas canvas{std::string(MODCATALOG_TEST_ASSETS)};
   const engine::Color ring = app::definition().focusRing;
   int rings = 0;
-  for (const char* language : {"en", "ar"}) {
-    for (const auto& [number, layout] : app::definition().scenes) {
-      testing_support::resetSharedState();
-      testing_support::RunningApp app;
-      app.device().setLanguage(language);
-      host::addScenes(app.runtime(), app::definition());
-      app.runtime().loadSceneNow(number);
-      app.frames(2);
-      for (const auto& view : testing_support::viewsOf(number, true)) {
-        view.show(app.scene());
-        canvas.draw(app.scene(), {});
-        const Drawn under(canvas);
-        for (const engine::SceneObject* control : engine::focusableControls(app.scene())) {
-          ++rings;
-          const engine::Rect rect = control->visibleRect();
-          const SDL_Rect box{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
-          const SDL_Rect outer = render::focusRingBounds(box);
-          // The ring's middle line, a pixel and a half inside its outer edge.
-          const engine::Rect line{static_cast<float>(outer.x + 1), static_cast<float>(outer.y + 1), static_cast<float>(outer.w - 2),
-                                  static_cast<float>(outer.h - 2)};
-          const engine::Color ground = under.mostOnEdge(line);
-          EXPECT_GE(contrastRatio(ring, ground), 3.0)
-              << language << ", " << view.name << ": the ring around " << control->name() << " on " << engine::toHex(ground);
-          EXPECT_TRUE(outer.x <= box.x && outer.y <= box.y && outer.x + outer.w >= box.x + box.w && outer.y + outer.h >= box.y + box.h)
-              << control->name();
-        }
-      }
+  forEveryView(canvas, {"en", "ar"}, [&](const char* language, const auto& view, engine::Scene& scene) {
+    const Drawn under(canvas);
+    for (const engine::SceneObject* control : engine::focusableControls(scene)) {
+      ++rings;
+      const engine::Rect rect = control->visibleRect();
+      const SDL_Rect box{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
+      const SDL_Rect outer = render::focusRingBounds(box);
+      // The ring's middle line, a pixel and a half inside its outer edge.
+      const engine::Rect line{static_cast<float>(outer.x + 1), static_cast<float>(outer.y + 1), static_cast<float>(outer.w - 2),
+                              static_cast<float>(outer.h - 2)};
+      const engine::Color ground = under.mostOnEdge(line);
+      EXPECT_GE(contrastRatio(ring, ground), 3.0)
+          << language << ", " << view.name << ": the ring around " << control->name() << " on " << engine::toHex(ground);
+      EXPECT_TRUE(outer.x <= box.x && outer.y <= box.y && outer.x + outer.w >= box.x + box.w && outer.y + outer.h >= box.y + box.h)
+          << control->name();
     }
-  }
-  testing_support::resetSharedState();
+  });
   EXPECT_GT(rings, 100);
 }
 
