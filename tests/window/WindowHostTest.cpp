@@ -15,27 +15,15 @@
 #include "platform/simulated/SimulatedConsent.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
+#include "window/HomeWindow.h"
 #include "window/WindowPresses.h"
 // Last: it brings in Xlib, whose macros (None, Bool) would rewrite the names of the headers above.
 #include <SDL2/SDL_syswm.h>
 
 namespace {
 
-class WindowHostTest : public testing_support::AppTest {
+class WindowHostTest : public testing_support::HomeWindow {
  protected:
-  WindowHostTest() {
-    options.assetsDir = MODCATALOG_TEST_ASSETS;
-    host = std::make_unique<host::WindowHost>(app::definition(), options);
-    host->runtime().loadSceneNow(2);
-    host->frame();
-    controller = host->runtime().currentScene()->findScript<AdsDemo>();
-    controller->Back(scene().find("s2"));
-    host->frame();
-  }
-
-  engine::Scene& scene() { return *host->runtime().currentScene(); }
-  bool showing(const char* panel) { return scene().find(panel)->activeInHierarchy(); }
-
   // An interstitial over the panel, and the frame that brings it up.
   platform::SimulatedAdvertising& showInterstitial() {
     auto& ads = dynamic_cast<platform::SimulatedAdvertising&>(platform::advertising());
@@ -60,9 +48,6 @@ class WindowHostTest : public testing_support::AppTest {
     host->frame();
   }
 
-  host::Options options;
-  std::unique_ptr<host::WindowHost> host;
-  AdsDemo* controller{nullptr};
 };
 
 TEST_F(WindowHostTest, TheWindowOpensInPortrait) {

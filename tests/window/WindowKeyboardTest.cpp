@@ -13,27 +13,13 @@
 #include "platform/simulated/SimulatedConsent.h"
 #include "platform/window/WindowHost.h"
 #include "support/AppFixture.h"
+#include "window/HomeWindow.h"
 #include "window/WindowPresses.h"
 
 namespace {
 
-class WindowKeyboardTest : public testing_support::AppTest {
+class WindowKeyboardTest : public testing_support::HomeWindow {
  protected:
-  WindowKeyboardTest() { open(); }
-
-  void open() {
-    host.reset();
-    options.assetsDir = MODCATALOG_TEST_ASSETS;
-    host = std::make_unique<host::WindowHost>(app::definition(), options);
-    host->runtime().loadSceneNow(2);
-    host->frame();
-    controller = host->runtime().currentScene()->findScript<AdsDemo>();
-    controller->Back(scene().find("s2"));
-    host->frame();
-  }
-
-  engine::Scene& scene() { return *host->runtime().currentScene(); }
-  bool showing(const char* panel) { return scene().find(panel)->activeInHierarchy(); }
   std::string focused() {
     const engine::SceneObject* object = host->runtime().focus().focused();
     return object != nullptr ? object->name() : "-";
@@ -43,9 +29,6 @@ class WindowKeyboardTest : public testing_support::AppTest {
     host->frame();
   }
 
-  host::Options options;
-  std::unique_ptr<host::WindowHost> host;
-  AdsDemo* controller{nullptr};
 };
 
 TEST_F(WindowKeyboardTest, TabShiftTabAndEnterMoveAndPressAndEachMoveDrawsAFrame) {
